@@ -1,0 +1,111 @@
+#include "engine/scene/Application.h"
+
+#include "engine/scene/Input.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "platform/Files.h"
+#include "platform/Preferences.h"
+
+namespace Engine {
+namespace {
+
+Application* s_Current = nullptr;
+
+}  // namespace
+
+Application::Application(Platform::Device device, Settings settings, std::uint64_t seed)
+    : m_Device(std::move(device)), m_Settings(std::move(settings)) {
+    if (s_Current) throw std::logic_error("an application is already running");
+    s_Current = this;
+    Random::Seed(seed);
+    Resources::AddFolder(m_Device.files->AssetFolder() + "/resources");
+}
+
+Application::~Application() {
+    m_Quitting = true;
+    Scene::Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    m_Device.preferences->Save();
+    Scene::Clear();
+    m_Device.preferences->Save();
+
+    Routines::Clear();
+    Resources::Clear();
+    Layers::Reset();
+    Input::Reset();
+    Time::Reset();
+    s_Current = nullptr;
+}
+
+void Application::Frame(double realSeconds, Drawing drawing) {
+    // The absence is on the clock before anyone hears of the return, and is no part of the next frame's length.
+    if (m_Paused) Time::Skip(std::exchange(realSeconds, 0));
+    TakeEvents();
+    if (m_Paused) return;
+
+    Time::BeginFrame(realSeconds);
+    Input::BeginFrame(std::exchange(m_PendingInput, {}));
+    Scene::RunStarts();
+
+    RunPhysicsSteps();
+    Scene::Run(Hook::Frame);
+    Routines::Resume(Wait::Phase::Frame);
+    Scene::Run(Hook::LateFrame);
+    Scene::Run(Hook::Gui);
+    Scene::DestroyDoomed();
+
+    if (drawing == Drawing::On) m_Device.window->BeginDrawing();
+    Routines::Resume(Wait::Phase::EndOfFrame);
+    m_Device.preferences->Save();
+}
+
+void Application::TakeEvents() {
+    using Kind = Platform::Event::Kind;
+    for (Platform::Event& event : m_Device.window->TakeEvents()) {
+        switch (event.kind) {
+            case Kind::Pause:
+            case Kind::Resume: SetPaused(event.kind == Kind::Pause); break;
+            case Kind::Focus:
+            case Kind::Blur:
+                Scene::Broadcast(
+                    [&](Component& component) { component.OnApplicationFocus(event.kind == Kind::Focus); });
+                break;
+            case Kind::Quit: m_Quitting = true; break;
+            default: m_PendingInput.push_back(std::move(event));
+        }
+    }
+    // A paused application may never get another frame.
+    if (m_Paused) m_Device.preferences->Save();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(m_Paused, paused) == paused) return;
+    Scene::Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Application::RunPhysicsSteps() {
+    while (Time::BeginStep()) {
+        Scene::Run(Hook::PhysicsStep);
+        Routines::Resume(Wait::Phase::PhysicsStep);
+        Scene::DestroyDoomed();
+        Time::EndStep();
+    }
+}
+
+Application& Application::Current() {
+    if (!s_Current) throw std::logic_error("no application is running");
+    return *s_Current;
+}
+
+SystemLanguage Application::Language() {
+    return Device().language == "ko" ? SystemLanguage::Korean : SystemLanguage::English;
+}
+
+Platform::Device& Device() {
+    return Application::Current().m_Device;
+}
+
+void RegisterComponents() {}
+
+}  // namespace Engine

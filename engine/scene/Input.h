@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Math.h"
+#include "platform/Window.h"
+
+namespace Engine {
+
+using Key = Platform::Key;
+
+// The pointer and the keys as of this frame. Escape is the phone's back key.
+class Input {
+public:
+    static bool IsKeyHeld(Key key);
+    static bool WasKeyPressed(Key key);
+    static bool WasKeyReleased(Key key);
+
+    // In pixels from the screen's lower left.
+    static Vector2 PointerPosition();
+    static bool IsPointerHeld();
+    static bool WasPointerPressed();
+    static bool WasPointerReleased();
+
+    // Everything that came in this frame, in order.
+    static std::span<const Platform::Event> Events();
+
+private:
+    friend class Application;
+
+    static void BeginFrame(std::vector<Platform::Event> events);
+    static void Reset();
+};
+
+}  // namespace Engine

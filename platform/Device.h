@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace Platform {
+
+class Files;
+class Preferences;
+class Window;
+
+// Everything that the game asks of the machine it runs on. A launcher fills it in; a test swaps members for fakes.
+// The members are shared pointers so that this header need not include every interface.
+struct Device {
+    std::string language = "en";  // ISO 639-1
+    std::shared_ptr<Files> files;
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<Window> window;
+};
+
+}  // namespace Platform

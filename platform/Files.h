@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+// Whole files, as bytes. Paths use '/'.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    // What the game ships with; read-only.
+    virtual std::string AssetFolder() const = 0;
+    // What the game keeps for this player.
+    virtual std::string DataFolder() const = 0;
+    // The font file for Latin and Hangul text. Throws when the device has none.
+    virtual std::string FontFile(bool bold) const = 0;
+
+    virtual bool Exists(const std::string& path) const = 0;
+    virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    // Replaces the file in one step, making its folder if need be. A failure leaves the old file intact.
+    virtual bool Write(const std::string& path, std::string_view bytes) = 0;
+    virtual bool Append(const std::string& path, std::string_view bytes) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+    // The names of the files in a folder, sorted.
+    virtual std::vector<std::string> List(const std::string& folder) const = 0;
+};
+
+}  // namespace Platform
