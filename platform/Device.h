@@ -6,6 +6,7 @@
 namespace Platform {
 
 class Files;
+class Http;
 class Preferences;
 class Window;
 
@@ -14,6 +15,7 @@ class Window;
 struct Device {
     std::string language = "en";  // ISO 639-1
     std::shared_ptr<Files> files;
+    std::shared_ptr<Http> http;
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<Window> window;
 };

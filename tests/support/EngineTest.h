@@ -17,6 +17,7 @@ class HeadlessWindow;
 namespace Testing {
 
 // The real engine on a window without a display and a data folder of its own. A reported fault fails the test.
+// To fake a service, assign it before loading objects and again after a Restart: `Engine::Device().files = fake;`
 class EngineTest : public testing::Test {
 protected:
     static constexpr double FrameLength = 1.0 / 60;

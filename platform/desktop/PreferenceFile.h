@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <variant>
+
+#include "platform/Preferences.h"
+
+namespace Platform {
+
+// The preference store, as prefs.json in the data folder:
+//     {"ints": {"SoundOnOff": 1}, "floats": {}, "strings": {"Name": "text"}}
+// A copy of the last good file, prefs.json.bak, stands in for one that is missing or damaged. A damaged file is set
+// aside under a name of its own and never overwritten.
+class PreferenceFile final : public Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value>;
+
+    // Throws when a file is there but can be neither read nor set aside, since going on would overwrite it.
+    explicit PreferenceFile(const std::string& folder);
+
+    int GetInt(const std::string& key, int fallback = 0) const override;
+    float GetFloat(const std::string& key, float fallback = 0) const override;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
+    void SetInt(const std::string& key, int value) override { Set(key, value); }
+    void SetFloat(const std::string& key, float value) override { Set(key, value); }
+    void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
+    bool HasKey(const std::string& key) const override { return m_Values.contains(key); }
+    void DeleteKey(const std::string& key) override;
+    void DeleteAll() override;
+    bool Save() override;
+
+private:
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const;
+    void Set(const std::string& key, Value value);
+    bool Load(const std::string& file);
+
+    std::string m_File;
+    std::string m_BackupFile;
+    Values m_Values;
+    bool m_Changed = false;
+    bool m_Failing = false;
+};
+
+}  // namespace Platform
