@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine {
+
+// Words in a rectangle. They wrap and, where that is not enough, shrink.
+class Text : public Graphic {
+public:
+    void Describe(Description& d) override;
+    void Validate() const override;
+    void Paint(Painter& painter, const Rect& rect) const override;
+
+    // UTF-8, with its tags.
+    const std::string& GetText() const { return m_Text; }
+    void SetText(std::string text) { m_Text = std::move(text); }
+    float FontSize() const { return m_Size; }
+    void SetFontSize(float size) { m_Size = size; }
+    void SetAlignment(Alignment alignment) { m_Alignment = alignment; }
+    void SetRichText(bool rich) { m_RichText = rich; }
+
+    // What the text needs at its full size, wrapped to `width`.
+    Vector2 PreferredSize(float width = std::numeric_limits<float>::infinity()) const;
+    // The size that it has shrunk to.
+    float ShownFontSize() const;
+    // It sticks out of its rectangle even at its smallest.
+    bool Overflows() const;
+
+protected:
+    bool IsDecoration() const override { return true; }
+
+private:
+    // The last arrangement, and what it was made from.
+    struct Fitted {
+        std::string text;
+        TextFormat format;
+        Vector2 room{-1};
+        float size = 0;
+        TextBlock block;
+    };
+
+    TextFormat Format(float width) const;
+    const Fitted& FitInto(Vector2 room) const;
+
+    std::string m_Text;
+    float m_Size = 28;
+    std::optional<float> m_MinSize;
+    bool m_Bold = false;
+    Alignment m_Alignment = Alignment::Center;
+    float m_LineSpacing = 1;
+    bool m_Wrap = true;
+    bool m_RichText = true;
+    float m_Outline = 0;
+    Color m_OutlineColor = Color::Black;
+    Vector2 m_Shadow{0};
+    Color m_ShadowColor = Color::Black.WithAlpha(0.5f);
+
+    mutable Fitted m_Fitted;
+};
+
+}  // namespace Engine
