@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <span>
+
+class b2Body;
+class b2ContactFilter;
+class b2World;
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+struct LayerMatrix;
+struct Shape;
+
+// Moves the bodies and keeps solid colliders apart, through Box2D. The components hold the truth, and each step
+// begins by passing on what has changed in them. Triggers never enter the solver.
+class Solver {
+public:
+    explicit Solver(const LayerMatrix& matrix);
+    ~Solver();
+
+    void Step(std::span<Rigidbody* const> bodies, std::span<Collider* const> colliders);
+
+    // Both drop the solver's counterpart. The next step makes a new one for a component that is still enabled.
+    void Release(Rigidbody& body);
+    static void Release(Collider& collider);
+
+private:
+    void Push(Rigidbody& body);
+    void Push(Collider& collider);
+    void CreateFixture(Collider& collider, Rigidbody* body, const Shape& shape);
+    static void Pull(Rigidbody& body);
+
+    std::unique_ptr<b2ContactFilter> m_Filter;
+    std::unique_ptr<b2World> m_World;
+    // Carries the solid colliders that have no body.
+    b2Body* m_Ground;
+};
+
+}  // namespace Engine
