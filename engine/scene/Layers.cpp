@@ -20,11 +20,11 @@ std::optional<int> Layers::Find(std::string_view name) {
     return entry == s_Names.end() ? std::nullopt : std::optional(entry->second);
 }
 
-int Layers::Read(const Data& name) {
-    if (const std::optional<int> layer = Find(name.Text())) return *layer;
+int Layers::Read(std::string_view name, const Data& where) {
+    if (const std::optional<int> layer = Find(name)) return *layer;
     std::vector<std::string_view> known;
     for (const auto& entry : s_Names) known.push_back(entry.first);
-    name.FailUnknown("layer", name.Text(), known);
+    where.FailUnknown("layer", name, known);
 }
 
 void Layers::Define(const std::string& name, int layer) {

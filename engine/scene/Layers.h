@@ -19,7 +19,8 @@ public:
 
     static std::optional<int> Find(std::string_view name);
     // Refuses an unknown name.
-    static int Read(const Data& name);
+    static int Read(const Data& name) { return Read(name.Text(), name); }
+    static int Read(std::string_view name, const Data& where);
     static void Define(const std::string& name, int layer);
     static void Reset();
 };
