@@ -11,6 +11,7 @@ namespace Zentri {
 namespace {
 
 constexpr auto None = std::string_view::npos;
+constexpr std::size_t MaxDecimals = 99;
 
 // A number as decimal digits, so that 0.15f rounds as the 0.15 that was meant and not as the binary value below it.
 struct Decimal {
@@ -117,9 +118,9 @@ std::string WriteCustom(Decimal number, std::string_view pattern) {
 
 std::string WriteDecimal(const Decimal& number, std::string_view pattern) {
     const bool grouped = pattern[0] == 'n' || pattern[0] == 'N';
-    if ((grouped || pattern[0] == 'f' || pattern[0] == 'F') && pattern.size() <= 3) {
+    if (grouped || pattern[0] == 'f' || pattern[0] == 'F') {
         const std::optional<std::size_t> decimals = pattern.size() == 1 ? 2 : ParseCount(pattern.substr(1));
-        if (decimals) return WriteFixed(number, *decimals, grouped);
+        if (decimals && *decimals <= MaxDecimals) return WriteFixed(number, *decimals, grouped);
     }
     return WriteCustom(number, pattern);
 }
