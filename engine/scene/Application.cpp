@@ -1,5 +1,11 @@
 #include "engine/scene/Application.h"
 
+#include "engine/animation/AmbientMotion.h"
+#include "engine/animation/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Random.h"
@@ -31,6 +37,8 @@ Application::~Application() {
     m_Device.preferences->Save();
 
     Routines::Clear();
+    Tween::Reset();
+    Physics::Reset();
     Resources::Clear();
     Layers::Reset();
     Input::Reset();
@@ -50,6 +58,7 @@ void Application::Frame(double realSeconds, Drawing drawing) {
 
     RunPhysicsSteps();
     Scene::Run(Hook::Frame);
+    Tween::AdvanceAll();
     Routines::Resume(Wait::Phase::Frame);
     Scene::Run(Hook::LateFrame);
     Scene::Run(Hook::Gui);
@@ -87,6 +96,8 @@ void Application::SetPaused(bool paused) {
 void Application::RunPhysicsSteps() {
     while (Time::BeginStep()) {
         Scene::Run(Hook::PhysicsStep);
+        Scene::RunStarts();
+        Physics::Step();
         Routines::Resume(Wait::Phase::PhysicsStep);
         Scene::DestroyDoomed();
         Time::EndStep();
@@ -106,6 +117,9 @@ Platform::Device& Device() {
     return Application::Current().m_Device;
 }
 
-void RegisterComponents() {}
+void RegisterComponents() {
+    Register<Rigidbody, CircleCollider, BoxCollider, PhysicsSettings>();
+    Register<AmbientMotion>();
+}
 
 }  // namespace Engine

@@ -71,6 +71,16 @@ Object* ResolveReference(const Data& data, SceneObject* owner, bool (*matches)(O
     data.Fail(fmt::format("expected a {} on '{}'", ComponentType::NameOf(type), text));
 }
 
+Vector3 ReadEulerAngles(const Data& data) {
+    return data.IsScalar() ? Vector3(0, 0, ReadValue<float>(data)) : ReadValue<Vector3>(data);
+}
+
+Vector3 ReadScale(const Data& data) {
+    Vector3 scale = ReadValue<Vector3>(data);
+    if (data.IsList() && data.Items().size() == 2) scale.z = 1;
+    return scale;
+}
+
 // An object's data with its bases laid underneath.
 struct Loader::Blueprint {
     std::string name;
@@ -181,11 +191,9 @@ void Loader::SetProperty(const Data& property, SceneObject& object) {
     } else if (key == "position") {
         object.m_Local.position = ReadValue<Vector3>(property);
     } else if (key == "rotation") {
-        object.m_Local.rotation =
-            property.IsScalar() ? FromAngle(ReadValue<float>(property)) : FromEuler(ReadValue<Vector3>(property));
+        object.m_Local.rotation = FromEuler(ReadEulerAngles(property));
     } else if (key == "scale") {
-        object.m_Local.scale = ReadValue<Vector3>(property);
-        if (property.IsList() && property.Items().size() == 2) object.m_Local.scale.z = 1;
+        object.m_Local.scale = ReadScale(property);
     } else {
         constexpr std::array<std::string_view, 8> known = {"name",     "base",     "active", "layer",
                                                            "position", "rotation", "scale",  "children"};

@@ -6,6 +6,10 @@
 
 namespace Engine {
 
+// The notations of an object's rotation (degrees about z, or [x, y, z]) and scale (a z that is left out is 1).
+Vector3 ReadEulerAngles(const Data& data);
+Vector3 ReadScale(const Data& data);
+
 // Builds objects from scene data; docs/scene-data.md describes the notation. It works in passes: the tree and its
 // components, then their fields, so that a reference may point anywhere, then each component's Validate.
 class Loader {

@@ -6,6 +6,7 @@
 namespace Engine {
 
 Quaternion FromEuler(const Vector3& degrees) {
+    if (degrees.x == 0 && degrees.y == 0) return FromAngle(degrees.z);
     const Vector3 radians = degrees * DegreesToRadians;
     return glm::angleAxis(radians.y, Vector3(0, 1, 0)) * glm::angleAxis(radians.x, Vector3(1, 0, 0)) *
            FromAngle(degrees.z);
