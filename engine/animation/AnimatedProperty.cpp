@@ -118,7 +118,7 @@ const AnimatedProperty& AnimatedProperty::Named(const Data& data, SceneObject& o
         if (names.empty() || names.back() != property.name) names.push_back(property.name);
     }
     if (std::ranges::find(names, data.Key()) == names.end()) data.FailUnknown("property", data.Key(), names);
-    data.Fail(fmt::format("expected a component on '{}' that has a {}", object.Name(), data.Key()));
+    data.Fail(fmt::format("expected a component on '{}' with the property '{}'", object.Name(), data.Key()));
 }
 
 }  // namespace Engine
