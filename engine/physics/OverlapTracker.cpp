@@ -33,12 +33,16 @@ std::uint64_t OverlapTracker::Strips::Gather(const Masks& masks) const {
     return bits;
 }
 
+OverlapTracker::Entry::Entry(Collider& placed, std::uint64_t number)
+    : shape(placed.WorldShape()),
+      columns(shape.center.x, shape.Reach({1, 0})),
+      rows(shape.center.y, shape.Reach({0, 1})),
+      serial(number),
+      collider(&placed) {}
+
 void OverlapTracker::Place(Collider& collider, std::uint64_t serial) {
-    const Shape shape = collider.WorldShape();
-    const Strips columns(shape.center.x, shape.Reach({1, 0}));
-    const Strips rows(shape.center.y, shape.Reach({0, 1}));
     auto& groups = collider.IsTrigger() ? m_Triggers : m_Solids;
-    groups[collider.Owner().Layer()].push_back({shape, columns, rows, serial, &collider});
+    groups[collider.Owner().Layer()].emplace_back(collider, serial);
 }
 
 std::span<const OverlapTracker::Overlap> OverlapTracker::FindBegun(const LayerMatrix& matrix) {
@@ -82,9 +86,9 @@ void OverlapTracker::CompareBatch(std::span<const Entry> batch, const Group& man
         for (auto near = entry.columns.Gather(columns) & entry.rows.Gather(rows); near != 0; near &= near - 1) {
             const Entry& candidate = batch[std::countr_zero(near)];
             if (sameGroup && candidate.serial >= entry.serial) continue;
+            if (!entry.shape.Overlaps(candidate.shape)) continue;
             const Entry& older = candidate.serial < entry.serial ? candidate : entry;
             const Entry& newer = candidate.serial < entry.serial ? entry : candidate;
-            if (!older.shape.Overlaps(newer.shape)) continue;
             m_Current.push_back({{older.serial, newer.serial}, older.collider, newer.collider});
         }
     }

@@ -43,6 +43,8 @@ private:
     };
 
     struct Entry {
+        Entry(Collider& placed, std::uint64_t number);
+
         Shape shape;
         Strips columns;
         Strips rows;

@@ -15,22 +15,17 @@ Vector2 Project(Vector2 vector, const Shape& shape) {
     return glm::abs(Vector2(glm::dot(vector, shape.axis), glm::dot(vector, Across(shape.axis))));
 }
 
-bool CircleOverlaps(const Shape& circle, const Shape& other) {
-    const Vector2 outside = glm::max(Project(circle.center - other.center, other) - other.halfSize, 0.0f);
-    const float radii = circle.radius + other.radius;
-    return SqrLength(outside) < radii * radii;
-}
-
 }  // namespace
 
-float Shape::Reach(Vector2 direction) const {
-    return IsCircle() ? radius : glm::dot(Project(direction, *this), halfSize);
+float Shape::BoxReach(Vector2 direction) const {
+    return glm::dot(Project(direction, *this), halfSize);
 }
 
-bool Shape::Overlaps(const Shape& other) const {
-    if (IsCircle()) return CircleOverlaps(*this, other);
-    if (other.IsCircle()) return CircleOverlaps(other, *this);
-
+bool Shape::BoxOverlaps(const Shape& other) const {
+    if (other.IsCircle()) {
+        const Vector2 outside = glm::max(Project(other.center - center, *this) - halfSize, 0.0f);
+        return SqrLength(outside) < other.radius * other.radius;
+    }
     // Two boxes that are apart have a gap along one of their four axes.
     return std::ranges::all_of(std::array{axis, Across(axis), other.axis, Across(other.axis)}, [&](Vector2 along) {
         return std::abs(glm::dot(other.center - center, along)) < Reach(along) + other.Reach(along);

@@ -13,9 +13,18 @@ struct Shape {
 
     bool IsCircle() const { return halfSize == Vector2(0); }
     // How far it reaches from its centre along a unit direction.
-    float Reach(Vector2 direction) const;
-    bool Overlaps(const Shape& other) const;
+    float Reach(Vector2 direction) const { return IsCircle() ? radius : BoxReach(direction); }
     bool operator==(const Shape&) const = default;
+
+    bool Overlaps(const Shape& other) const {
+        if (!IsCircle()) return BoxOverlaps(other);
+        if (!other.IsCircle()) return other.BoxOverlaps(*this);
+        return SqrLength(other.center - center) < (radius + other.radius) * (radius + other.radius);
+    }
+
+private:
+    float BoxReach(Vector2 direction) const;
+    bool BoxOverlaps(const Shape& other) const;
 };
 
 }  // namespace Engine

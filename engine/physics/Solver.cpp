@@ -90,23 +90,29 @@ void Solver::Release(Collider& collider) {
 }
 
 void Solver::Push(Rigidbody& body) {
-    if (!body.m_Body) {
-        b2BodyDef definition;
-        definition.fixedRotation = true;
-        body.m_Body = m_World->CreateBody(&definition);
-    }
+    const Vector2 position = body.Owner().Position();
+    body.m_PositionBeforeStep = position;
+    if (!body.m_Body) return;
+
     b2Body& solved = *body.m_Body;
     if (solved.GetType() != ToSolver(body.m_Type)) solved.SetType(ToSolver(body.m_Type));
     if (solved.GetType() == b2_dynamicBody && solved.GetMass() != body.m_Mass) {
         const b2MassData mass{body.m_Mass, {0, 0}, 0};
         solved.SetMassData(&mass);
     }
-    const Vector2 position = body.Owner().Position();
     if (position != FromSolver(solved.GetPosition())) solved.SetTransform(ToSolver(position), 0);
     solved.SetLinearVelocity(ToSolver(body.m_Velocity));
     solved.SetLinearDamping(body.m_Damping);
-    solved.SetAwake(true);
-    body.m_PositionBeforeStep = position;
+}
+
+b2Body& Solver::Admit(Rigidbody& body) {
+    if (!body.m_Body) {
+        b2BodyDef definition;
+        definition.fixedRotation = true;
+        body.m_Body = m_World->CreateBody(&definition);
+        Push(body);
+    }
+    return *body.m_Body;
 }
 
 void Solver::Push(Collider& collider) {
@@ -141,15 +147,22 @@ void Solver::CreateFixture(Collider& collider, Rigidbody* body, const Shape& sha
     definition.friction = 0;
     definition.filter.groupIndex = static_cast<int16>(collider.Owner().Layer());
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
-    collider.m_Fixture = (body ? body->m_Body : m_Ground)->CreateFixture(&definition);
+    collider.m_Fixture = (body ? Admit(*body) : *m_Ground).CreateFixture(&definition);
     collider.m_FixtureBody = body;
     collider.m_FixtureLayer = collider.Owner().Layer();
     collider.m_FixtureShape = shape;
 }
 
+// As Box2D moves a body that touches nothing.
+Vector2 Solver::Coast(Rigidbody& body) {
+    if (body.m_Type == Rigidbody::BodyType::Static) body.m_Velocity = Vector2(0);
+    if (body.m_Type == Rigidbody::BodyType::Dynamic) body.m_Velocity /= 1 + Time::StepLength * body.m_Damping;
+    return body.m_PositionBeforeStep + body.m_Velocity * Time::StepLength;
+}
+
 void Solver::Pull(Rigidbody& body) {
-    body.m_Velocity = FromSolver(body.m_Body->GetLinearVelocity());
-    const Vector2 solved = FromSolver(body.m_Body->GetPosition());
+    if (body.m_Body) body.m_Velocity = FromSolver(body.m_Body->GetLinearVelocity());
+    const Vector2 solved = body.m_Body ? FromSolver(body.m_Body->GetPosition()) : Coast(body);
     if (solved == body.m_PositionBeforeStep) return;
 
     // A body below another may have been carried along by it already.

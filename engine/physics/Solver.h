@@ -3,6 +3,8 @@
 #include <memory>
 #include <span>
 
+#include "engine/scene/Math.h"
+
 class b2Body;
 class b2ContactFilter;
 class b2World;
@@ -15,7 +17,8 @@ struct LayerMatrix;
 struct Shape;
 
 // Moves the bodies and keeps solid colliders apart, through Box2D. The components hold the truth, and each step
-// begins by passing on what has changed in them. Triggers never enter the solver.
+// begins by passing on what has changed in them. Triggers never enter Box2D, and a body enters it only with its
+// first solid collider, so projectiles cost next to nothing.
 class Solver {
 public:
     explicit Solver(const LayerMatrix& matrix);
@@ -28,9 +31,11 @@ public:
     static void Release(Collider& collider);
 
 private:
-    void Push(Rigidbody& body);
+    static void Push(Rigidbody& body);
     void Push(Collider& collider);
+    b2Body& Admit(Rigidbody& body);
     void CreateFixture(Collider& collider, Rigidbody* body, const Shape& shape);
+    static Vector2 Coast(Rigidbody& body);
     static void Pull(Rigidbody& body);
 
     std::unique_ptr<b2ContactFilter> m_Filter;

@@ -120,7 +120,9 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 Vector3 SceneObject::Position() const {
-    return Parent() ? m_Parent->TransformPoint(m_Local.position) : m_Local.position;
+    if (!Parent()) return m_Local.position;
+    // Most children sit at their parent's origin, where its turn and scale do not matter.
+    return m_Local.position == Vector3(0) ? m_Parent->Position() : m_Parent->TransformPoint(m_Local.position);
 }
 
 Quaternion SceneObject::Rotation() const {
