@@ -1,10 +1,10 @@
-# Sets OUT to every source file under FOLDERS, less those under EXCLUDE.
+# Sets OUT to every source file under FOLDERS, less the files and folders of EXCLUDE.
 function(tessary_sources OUT)
   cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE" ${ARGN})
   list(TRANSFORM ARG_FOLDERS APPEND "/*.cpp")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARG_FOLDERS})
-  foreach(folder IN LISTS ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${folder}/")
+  foreach(path IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${path}(/|$)")
   endforeach()
   set(${OUT} ${sources} PARENT_SCOPE)
 endfunction()

@@ -1,0 +1,11 @@
+#include "app/Components.h"
+
+#include "engine/scene/Application.h"
+
+namespace App {
+
+void RegisterComponents() {
+    Engine::RegisterComponents();
+}
+
+}  // namespace App
