@@ -51,7 +51,4 @@ private:
     static std::unique_ptr<std::ostream> m_writerLog;
 };
 
-// A marker without fields or behaviour.
-class UserIdentity : public Engine::Component {};
-
 }  // namespace Zentri

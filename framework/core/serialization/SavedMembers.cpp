@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 namespace Zentri {
 namespace {
 
@@ -72,14 +70,17 @@ Nrbf::Reference SavedMembers::AddObject(Nrbf::Object object) {
     return {m_Graph.objects.size() - 1};
 }
 
-std::size_t SavedMembers::Find(std::string_view name) const {
+// Members are nearly always asked for in their order, so the search goes on from the last. A large map depends on it.
+std::size_t SavedMembers::Find(std::string_view name) {
     const std::vector<Nrbf::Member>& members = Self().type->members;
-    const auto found = std::ranges::find(members, name, &Nrbf::Member::name);
-    if (found == members.end()) Fail(name, "is missing");
-    return static_cast<std::size_t>(found - members.begin());
+    for (std::size_t step = 0; step < members.size(); ++step) {
+        const std::size_t place = (m_LastFound + step) % members.size();
+        if (members[place].name == name) return m_LastFound = place;
+    }
+    Fail(name, "is missing");
 }
 
-std::size_t SavedMembers::FindObject(std::string_view name) const {
+std::size_t SavedMembers::FindObject(std::string_view name) {
     const auto* reference = std::get_if<Nrbf::Reference>(&Self().values[Find(name)]);
     if (!reference) Fail(name, "holds no object");
     return reference->index;

@@ -121,8 +121,8 @@ private:
 
     void Add(Nrbf::Member member, Nrbf::Value value);
     Nrbf::Reference AddObject(Nrbf::Object object);
-    std::size_t Find(std::string_view name) const;
-    std::size_t FindObject(std::string_view name) const;
+    std::size_t Find(std::string_view name);
+    std::size_t FindObject(std::string_view name);
     Nrbf::Object& Self() const { return m_Graph.objects[m_Object]; }
     [[noreturn]] void Fail(std::string_view name, std::string_view complaint) const;
 
@@ -130,6 +130,7 @@ private:
     std::size_t m_Object;
     SurrogateSelector m_Surrogates;
     bool m_Reading;
+    std::size_t m_LastFound = 0;
 };
 
 }  // namespace Zentri
