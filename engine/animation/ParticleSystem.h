@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/animation/Ramp.h"
@@ -97,19 +98,20 @@ private:
     // One stretch of emission, from a Play to its end.
     struct Run {
         double start;
-        double end;
+        double length;
         std::uint64_t seed;
+        double clearTime = -std::numeric_limits<double>::infinity();
     };
+
+    class Painter;
 
     std::vector<ParticleSystem*> Family() const;
     double Now() const;
     void Start();
-    double EndOfLife(const Run& run) const;
-    void DrawRun(DrawList& list, const Run& run, const Matrix& placement) const;
-    void DrawParticle(DrawList& list, std::uint64_t seed, double birth, const Matrix& placement) const;
+    bool IsAlive(const Run& run) const;
+    bool HasLivingRun() const;
 
     std::vector<Run> m_Runs;
-    double m_ClearTime;
     float m_Scale = 1;
     Wake m_Wake;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Math.h"
+#include "engine/render/Bitmap.h"
 
 // A thin layer over OpenGL ES 3. Its objects may be made and destroyed at any time, and may be static: they touch the
 // context only when they are used, which must be while a frame is being drawn.
@@ -34,6 +34,7 @@ public:
     static const std::optional<Rect>& Scissor();
     // Fills the scissor rectangle, or everything, and resets its depth.
     static void Clear(const Color& color);
+    static Bitmap ReadPixels(int width, int height);
 
     // What has been drawn since the frame began.
     static FrameStatistics& Statistics();

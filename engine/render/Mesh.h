@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+struct Face;
+
 // A flat-shaded model, composed in data from primitives.
 class Mesh {
 public:
@@ -33,9 +35,11 @@ public:
     float Radius() const { return m_Radius; }
     const std::vector<Vertex>& Vertices() const { return m_Vertices; }
     const std::vector<std::uint32_t>& Indices() const { return m_Indices; }
+    // Only while drawing. It takes a MeshInstance for each copy.
+    GpuGeometry& Geometry() const;
 
 private:
-    friend class DrawList;
+    void AddFace(const Face& face);
 
     std::vector<Vertex> m_Vertices;
     std::vector<std::uint32_t> m_Indices;

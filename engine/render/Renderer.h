@@ -51,7 +51,7 @@ public:
     const Engine::Sprite* Sprite = nullptr;  // a plain rectangle when null
     Vector2 Size{1};
     Vector2 Pivot{0.5f};
-    // When set, the picture repeats at this size and is fixed to the world, however the object moves.
+    // When set, the picture repeats at this size and is fixed to the world. The object must not be turned.
     Vector2 TileSize{0};
 
     void Describe(Description& d) override;

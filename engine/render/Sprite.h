@@ -27,19 +27,22 @@ public:
     // In the picture's proportions, with its longer side that many pixels.
     Bitmap Rasterize(int longerSide) const;
 
-    // The picture for showing its longer side at about that many pixels, from an atlas that all sprites share. Each
-    // size is made once and kept; the sizes go in steps, so that a sprite may grow and shrink freely.
+    // The picture for showing its longer side at about that many pixels. Each size is made once and kept, and the
+    // sizes go in steps, so that a sprite may grow and shrink freely. Drawings share one atlas.
     TextureRegion Region(float longerSide) const;
     // Likewise, as a repeating texture of its own.
     const Texture& Tile(float longerSide) const;
 
 private:
+    int StepFor(float longerSide) const;
+    const Texture& OwnTexture(int longerSide, Texture::Wrap wrap) const;
+
     std::string m_Svg;
     std::shared_ptr<const Texture> m_Texture;
     Vector2 m_Size{0};
     mutable std::shared_ptr<Atlas> m_Atlas;
     mutable std::map<int, TextureRegion> m_Regions;
-    mutable std::map<int, Texture> m_Tiles;
+    mutable std::map<std::pair<int, Texture::Wrap>, Texture> m_OwnTextures;
 };
 
 }  // namespace Engine

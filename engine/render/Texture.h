@@ -54,7 +54,7 @@ class Atlas {
 public:
     explicit Atlas(int pageSide) : m_PageSide(pageSide) {}
 
-    // The region lasts as long as the atlas. A picture too large for a page gets a texture of its own.
+    // The region lasts as long as the atlas. A picture over half a page long gets a texture of its own.
     TextureRegion Add(const Bitmap& picture);
 
 private:

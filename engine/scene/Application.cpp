@@ -6,10 +6,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -40,6 +42,7 @@ Application::~Application() {
     Tween::Reset();
     Physics::Reset();
     Resources::Clear();
+    Gpu::ForgetContext();
     Layers::Reset();
     Input::Reset();
     Time::Reset();
@@ -64,7 +67,10 @@ void Application::Frame(double realSeconds, Drawing drawing) {
     Scene::Run(Hook::Gui);
     Scene::DestroyDoomed();
 
-    if (drawing == Drawing::On) m_Device.window->BeginDrawing();
+    if (drawing == Drawing::On) {
+        Graphics::DrawFrame();
+        m_Device.window->Present(Screen::VSyncCount);
+    }
     Routines::Resume(Wait::Phase::EndOfFrame);
     m_Device.preferences->Save();
 }
@@ -118,6 +124,7 @@ Platform::Device& Device() {
 }
 
 void RegisterComponents() {
+    RegisterRenderComponents();
     Register<Rigidbody, CircleCollider, BoxCollider, PhysicsSettings>();
     Register<AmbientMotion>();
 }

@@ -1,0 +1,145 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view JpegSignature = "\xff\xd8";
+
+Stream ReadFrom(std::string_view bytes) {
+    return {SDL_RWFromConstMem(bytes.data(), Truncate(static_cast<double>(bytes.size()))), SDL_RWclose};
+}
+
+// Bytes past the end read as 0.
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + length; ++i) {
+        value = value << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0u);
+    }
+    return value;
+}
+
+// The longer side that the file's header claims, or 0. A few bytes can claim gigabytes, so it is read before decoding.
+std::uint32_t ClaimedSide(std::string_view bytes) {
+    if (bytes.starts_with(PngSignature)) {
+        return bytes.find("IHDR") == 12 ? std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)) : 0;
+    }
+    if (!bytes.starts_with(JpegSignature)) return 0;
+    for (std::size_t at = JpegSignature.size(); BigEndian(bytes, at, 1) == 0xff;) {
+        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
+        if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda)) break;
+        const bool startsFrame = marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+    }
+    return 0;
+}
+
+Pixel* RowOf(const Surface& surface, int rowFromTop) {
+    return reinterpret_cast<Pixel*>(static_cast<std::byte*>(surface->pixels) + rowFromTop * surface->pitch);
+}
+
+// Takes the surface over, and keeps its upper left part up to the given size.
+std::optional<Bitmap> FromSurface(SDL_Surface* loaded, int width, int height) {
+    const Surface original(loaded, SDL_FreeSurface);
+    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                          SDL_FreeSurface);
+    if (!surface || surface->w < 1 || surface->h < 1) return std::nullopt;
+
+    Bitmap bitmap(std::min(surface->w, width), std::min(surface->h, height));
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const Pixel* row = RowOf(surface, bitmap.Height() - 1 - y);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const auto times = [alpha = row[x].a](int value) { return std::uint8_t((value * alpha + 127) / 255); };
+            bitmap.At(x, y) = {times(row[x].r), times(row[x].g), times(row[x].b), row[x].a};
+        }
+    }
+    return bitmap;
+}
+
+std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    return count;
+}
+
+}  // namespace
+
+Pixel Pixel::From(const Color& color) {
+    const float scale = Clamp01(color.a) * 255;
+    const auto channel = [scale](float value) { return static_cast<std::uint8_t>(Clamp01(value) * scale + 0.5f); };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : m_Width(std::max(width, 0)),
+      m_Height(std::max(height, 0)),
+      m_Pixels(static_cast<std::size_t>(m_Width) * m_Height, fill) {}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    const std::uint32_t side = ClaimedSide(bytes);
+    if (side == 0 || side > LargestSide) return std::nullopt;
+    const auto load = bytes.starts_with(PngSignature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    return FromSurface(load(ReadFrom(bytes).get()), LargestSide, LargestSide);
+}
+
+std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, int width, int height) {
+    return FromSurface(IMG_LoadSizedSVG_RW(ReadFrom(svg).get(), width, height), width, height);
+}
+
+std::string Bitmap::EncodePng() const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface) throw std::runtime_error(SDL_GetError());
+    for (int y = 0; y < m_Height; ++y) {
+        Pixel* row = RowOf(surface, m_Height - 1 - y);
+        for (int x = 0; x < m_Width; ++x) {
+            const Pixel pixel = At(x, y);
+            const auto over = [alpha = std::max<int>(pixel.a, 1)](int value) {
+                return std::uint8_t(std::min((value * 255 + alpha / 2) / alpha, 255));
+            };
+            row[x] = {over(pixel.r), over(pixel.g), over(pixel.b), pixel.a};
+        }
+    }
+
+    std::string png;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &png;
+    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
+    return png;
+}
+
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(m_Pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Bitmap Bitmap::Resized(int width, int height) const {
+    Bitmap resized(width, height);
+    if (m_Pixels.empty()) return resized;
+    for (int y = 0; y < height; ++y) {
+        const int bottom = y * m_Height / height;
+        const int top = std::max((y + 1) * m_Height / height, bottom + 1);
+        for (int x = 0; x < width; ++x) {
+            const int left = x * m_Width / width;
+            const int right = std::max((x + 1) * m_Width / width, left + 1);
+            glm::uvec4 sum(0);
+            for (int v = bottom; v < top; ++v) {
+                for (int u = left; u < right; ++u) sum += glm::uvec4(At(u, v).r, At(u, v).g, At(u, v).b, At(u, v).a);
+            }
+            const glm::vec<4, std::uint8_t> mean(sum / static_cast<unsigned>((top - bottom) * (right - left)));
+            resized.At(x, y) = {mean.r, mean.g, mean.b, mean.a};
+        }
+    }
+    return resized;
+}
+
+}  // namespace Engine
