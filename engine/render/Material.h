@@ -17,6 +17,7 @@ enum class Shader {
     Dissolve,    // eaten away where "_NoiseTex" is darker than "_Level", with a glowing edge
     Unlit,
     Additive,  // unlit, and only adds light
+    Shimmer,   // for interface images: a gleam passes once for each whole number of "_Timer"
 };
 
 // How something is drawn. It is a plain value: each renderer has its own, and changing it costs nothing.

@@ -13,6 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Gui.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Pointer.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 
@@ -44,6 +47,8 @@ Application::~Application() {
     Resources::Clear();
     Gpu::ForgetContext();
     Layers::Reset();
+    Pointer::Reset();
+    Gui::Reset();
     Input::Reset();
     Time::Reset();
     s_Current = nullptr;
@@ -58,6 +63,8 @@ void Application::Frame(double realSeconds, Drawing drawing) {
     Time::BeginFrame(realSeconds);
     Input::BeginFrame(std::exchange(m_PendingInput, {}));
     Scene::RunStarts();
+    Pointer::Dispatch();
+    Gui::BeginFrame();
 
     RunPhysicsSteps();
     Scene::Run(Hook::Frame);

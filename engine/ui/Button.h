@@ -18,7 +18,7 @@ public:
     Listeners<bool> OnValueChanged;
 
     void Describe(Description& d) override;
-    void OnStart() override { ShowMark(); }
+    void OnCreate() override { ShowMark(); }
     void OnPointerClick(const PointerEvent& event) override;
 
     bool IsOn() const { return m_IsOn; }

@@ -38,6 +38,8 @@ struct PlacedGlyph {
 struct TextBlock {
     std::vector<PlacedGlyph> glyphs;  // without the blanks
     Vector2 size{0};
+    // Where the next character would go.
+    Vector2 end{0};
     int lineCount = 0;
     // A word was wider than a whole line.
     bool splitsWord = false;
@@ -73,12 +75,12 @@ public:
 
 private:
     class Face;
-    class Atlas;
+    struct Images;
 
     Face& FaceFor(bool bold);
 
     std::unique_ptr<Face> m_Faces[2];
-    std::unique_ptr<Atlas> m_Atlas;
+    std::unique_ptr<Images> m_Images;
 };
 
 }  // namespace Engine

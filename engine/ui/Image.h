@@ -3,12 +3,12 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
-class Material;
 class Sprite;
 class Texture;
 
@@ -27,26 +27,30 @@ public:
     // Gives the rectangle one unit for each pixel of the sprite.
     void SetNativeSize();
 
+    Fill GetFill() const { return m_Fill; }
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
 
     void SetBorderColor(const Color& color) { m_BorderColor = color; }
 
     // Null for most images.
-    Material* GetMaterial() const { return m_Material; }
+    Material* GetMaterial() { return m_Material ? &*m_Material : nullptr; }
 
 protected:
     bool IsDecoration() const override;
 
 private:
-    void PaintSprite(Painter& painter, const Rect& rect) const;
+    void PaintShape(Painter& painter, Rect rect) const;
+    void PaintSprite(Painter& painter, const Rect& room) const;
+    // The part of `rect` that a straight fill shows.
+    Rect Filled(const Rect& rect) const;
 
     const Sprite* m_Sprite = nullptr;
     bool m_PreserveAspect = false;
     std::optional<Edges> m_Slice;
     Fill m_Fill = Fill::None;
     float m_FillAmount = 1;
-    Material* m_Material = nullptr;
+    std::optional<Material> m_Material;
 
     float m_Radius = 0;
     float m_Border = 0;
@@ -81,7 +85,9 @@ protected:
     bool IsDecoration() const override { return true; }
 
 private:
-    float m_ViewHeight = 2;
+    Vector3 m_Eye{0, 0, -5};
+    Vector3 m_LookAt{0};
+    float m_FieldOfView = 30;
 };
 
 }  // namespace Engine

@@ -96,7 +96,7 @@ private:
     std::optional<Anchors> m_Anchor;
     std::optional<Vector2> m_Pivot;
     Vector2 m_Position{0};
-    std::optional<Vector2> m_Size;
+    Vector2 m_Size{0};
     Edges m_Margins;
 
     std::optional<Placement> m_Exact;

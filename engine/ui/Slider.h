@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Image;
+
 // A value in a range, from left to right. One that is not interactable is a progress bar.
 class Slider : public Selectable, public DragHandler {
 public:
@@ -34,7 +36,7 @@ private:
     float m_Min = 0;
     float m_Max = 1;
     bool m_WholeNumbers = false;
-    Handle<SceneObject> m_Fill;
+    Handle<Image> m_Fill;
     Handle<SceneObject> m_Knob;
 };
 

@@ -22,8 +22,9 @@ public:
     void SetFontSize(float size) { m_Size = size; }
     void SetAlignment(Alignment alignment) { m_Alignment = alignment; }
     void SetRichText(bool rich) { m_RichText = rich; }
+    void ShowCaret(bool show) { m_Caret = show; }
 
-    // What the text needs at its full size, wrapped to `width`.
+    // What the text needs when it may be as high as it likes.
     Vector2 PreferredSize(float width = std::numeric_limits<float>::infinity()) const;
     // The size that it has shrunk to.
     float ShownFontSize() const;
@@ -34,7 +35,7 @@ protected:
     bool IsDecoration() const override { return true; }
 
 private:
-    // The last arrangement, and what it was made from.
+    // An arrangement, kept with what it was made from.
     struct Fitted {
         std::string text;
         TextFormat format;
@@ -44,7 +45,7 @@ private:
     };
 
     TextFormat Format(float width) const;
-    const Fitted& FitInto(Vector2 room) const;
+    const Fitted& FitInto(Vector2 room, Fitted& kept) const;
 
     std::string m_Text;
     float m_Size = 28;
@@ -59,7 +60,9 @@ private:
     Vector2 m_Shadow{0};
     Color m_ShadowColor = Color::Black.WithAlpha(0.5f);
 
-    mutable Fitted m_Fitted;
+    bool m_Caret = false;
+    mutable Fitted m_Shown;
+    mutable Fitted m_Preferred;
 };
 
 }  // namespace Engine
