@@ -12,6 +12,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/Interface.h"
 
 namespace Engine {
 namespace {
@@ -123,6 +124,7 @@ void Graphics::DrawFrame() {
     Gpu::Clear(Color::Black);
     for (const Camera* camera : Camera::All()) DrawCamera(*camera);
     Gpu::SetViewport(AtOrigin(Screen::Size()));
+    DrawInterface();
 }
 
 Bitmap Graphics::Capture() {

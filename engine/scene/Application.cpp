@@ -132,6 +132,7 @@ Platform::Device& Device() {
 
 void RegisterComponents() {
     RegisterRenderComponents();
+    RegisterInterfaceComponents();
     Register<Rigidbody, CircleCollider, BoxCollider, PhysicsSettings>();
     Register<AmbientMotion>();
 }

@@ -25,7 +25,7 @@ protected:
     }
 
     void Type(const std::string& text) {
-        m_Window->Post({.kind = Kind::Text, .text = text});
+        m_Window->Post({Kind::Text, 0, 0, {}, text});
         RunFrames();
     }
 
