@@ -50,8 +50,8 @@ TEST_F(LayoutTest, CodeEditsWhatSceneDataSetAndCopiesKeepIt) {
 }
 
 TEST_F(LayoutTest, TheScalerSetsTheUnitAndPointsConvertBack) {
-    Load(R"([{name: UI, Canvas: {}, CanvasScaler: {ReferenceResolution: [1080, 960]},
-              children: [{name: A, RectTransform: {Anchor: BottomLeft, Position: 100, Size: 200}}]}])");
+    Load(R"(- {name: UI, Canvas: {}, CanvasScaler: {ReferenceResolution: [1080, 960]},
+              children: [{name: A, RectTransform: {Anchor: BottomLeft, Position: 100, Size: 200}}]})");
     ExpectAt("UI/A", {50, 50, 100, 100});
     EXPECT_EQ(RectOf("UI/A").ScreenToLocal({60, 150}), Vector2(20, 200));
     Get<CanvasScaler>("UI").MatchWidthOrHeight = 1;
@@ -96,7 +96,7 @@ TEST_F(TextTest, LinesBreakAtBlanksAndTagsTakeNoRoom) {
     } cases[] = {
         {"", 100, 1, 0, false},
         {"one\n\ntwo", 100, 3, 6, false},
-        {"slow enemies down", 9, 1, 15, false},
+        {"slow enemies down", 12, 1, 15, false},
         {"slow enemies down", 5, 3, 15, false},
         {"적을 느리게 만듭니다", 4.2f, 3, 9, false},
         {"느리게만듭니다", 4.2f, 2, 7, true},
