@@ -90,8 +90,8 @@ MeshInstance::MeshInstance(const Matrix& placement, const Material& material) {
     added = Lerp(hue, Vector3(std::max({hue.r, hue.g, hue.b})), Paling);
     opacity = Clamp01(tint.a);
     if (material.shader == Shader::SeeThrough) {
-        added = Lerp(added, Vector3(0.7f, 0.9f, 1), 0.4f);
-        kept *= 0.6f;
+        added = Lerp(added, Vector3(0.8f, 1.5f, 1.9f), 0.5f);
+        kept *= 0.5f;
         opacity *= MeshShader::SeeThroughOpacity;
     }
     coverage = material.shader == Shader::Additive ? 0 : opacity;
