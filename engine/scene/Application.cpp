@@ -1,6 +1,7 @@
 #include "engine/scene/Application.h"
 
 #include "engine/animation/AmbientMotion.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -134,7 +135,7 @@ void RegisterComponents() {
     RegisterRenderComponents();
     RegisterInterfaceComponents();
     Register<Rigidbody, CircleCollider, BoxCollider, PhysicsSettings>();
-    Register<AmbientMotion>();
+    Register<Animator, AmbientMotion>();
 }
 
 }  // namespace Engine
