@@ -5,6 +5,7 @@
 
 namespace Platform {
 
+class AudioOutput;
 class Files;
 class Http;
 class Preferences;
@@ -13,7 +14,8 @@ class Window;
 // Everything that the game asks of the machine it runs on. A launcher fills it in; a test swaps members for fakes.
 // The members are shared pointers so that this header need not include every interface.
 struct Device {
-    std::string language = "en";  // ISO 639-1
+    std::string language = "en";         // ISO 639-1
+    std::shared_ptr<AudioOutput> audio;  // null when the game runs silent
     std::shared_ptr<Files> files;
     std::shared_ptr<Http> http;
     std::shared_ptr<Preferences> preferences;

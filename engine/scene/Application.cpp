@@ -3,6 +3,7 @@
 #include "engine/animation/AmbientMotion.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
@@ -47,6 +48,7 @@ Application::~Application() {
     Physics::Reset();
     Resources::Clear();
     Gpu::ForgetContext();
+    AudioListener::SetVolume(1);
     Layers::Reset();
     Pointer::Reset();
     Gui::Reset();
@@ -134,6 +136,7 @@ Platform::Device& Device() {
 void RegisterComponents() {
     RegisterRenderComponents();
     RegisterInterfaceComponents();
+    Register<AudioSource>();
     Register<Rigidbody, CircleCollider, BoxCollider, PhysicsSettings>();
     Register<Animator, AmbientMotion>();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopFiles.h"
+#include "platform/desktop/OpenAlOutput.h"
 #include "platform/desktop/PreferenceFile.h"
 
 namespace Platform {
@@ -15,6 +16,7 @@ Device MakeDesktopDevice(const DesktopSetup& setup) {
     device.files = std::make_shared<DesktopFiles>(setup.assetFolder, setup.dataFolder);
     device.http = std::make_shared<CurlHttp>();
     device.preferences = std::make_shared<PreferenceFile>(setup.dataFolder);
+    if (!setup.unattended) device.audio = OpenAlOutput::Open();
     return device;
 }
 
