@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Screen.h"
@@ -148,7 +149,7 @@ void Graphics::DrawModel(const SceneObject& root, const Viewpoint& viewpoint, co
 }
 
 void RegisterRenderComponents() {
-    Register<Camera, CameraShake, MotionBlur, MeshRenderer, SpriteRenderer, ParticleSystem, Trail>();
+    Register<Camera, CameraShake, MotionBlur, MeshRenderer, SpriteRenderer, TextMesh, ParticleSystem, Trail>();
 }
 
 }  // namespace Engine

@@ -152,6 +152,17 @@ TEST_F(Drawing, TheViewportShakeAndBlurChangeOnlyThePicture) {
     EXPECT_THAT(Graphics::Capture().At(0, 480), ShowsNothing);
 }
 
+TEST_F(Drawing, TextHangsFromItsAnchorAndCoversTextBehindIt) {
+    const auto load = [this](const std::string& color, const std::string& z) {
+        Load("- {name: Sign, position: [0, 0, " + z + "], TextMesh: {Text: I, Color: '" + color +
+             "', Style: {CharacterSize: 4, Bold: true, Anchor: Top}}}");
+    };
+    load("#ff0000", "0");
+    load("#00ff00", "0.05");
+    EXPECT_THAT(At(0, -2.5f), Shows(255, 0, 0));
+    EXPECT_THAT(At(0, 0.5f), ShowsNothing);
+}
+
 // The restart also shows that drawing survives a change of context.
 TEST_F(Drawing, EffectsLookTheSameWhicheverFramesWereDrawn) {
     const auto fly = [this](bool drawn) {
