@@ -88,8 +88,8 @@ struct Loader::Blueprint {
     std::vector<Blueprint> children;
 
     void Apply(const Data& object, int depth = 0) {
-        if (depth > 50) object.Fail("nested too deeply; does the file build on itself?");
         if (const Data* base = object.Find("base")) {
+            if (depth > 50) base->Fail("nested too deeply; does the file build on itself?");
             // Like the file's own name, the name inside a base serves only when none other is given.
             const std::string given = name;
             if (name.empty()) name = base->Text().substr(base->Text().rfind('/') + 1);

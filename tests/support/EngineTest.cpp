@@ -40,9 +40,10 @@ void EngineTest::Restart(std::uint64_t seed) {
 }
 
 Engine::SceneObject& EngineTest::Load(const std::string& objects) {
-    // A list may stand at its key's own indentation, so the text needs no shifting.
+    // A block list may stand at its key's own indentation, so the text needs no shifting.
+    const std::string scene = (objects.starts_with('[') ? "objects: " : "objects:\n") + objects;
     const int first = Engine::Scene::Root().ChildCount();
-    Engine::Scene::Load(Engine::Data::Parse("objects:\n" + objects, m_Folder.Path() + "/Test.yaml"));
+    Engine::Scene::Load(Engine::Data::Parse(scene, m_Folder.Path() + "/Test.yaml"));
     return *Engine::Handle<Engine::SceneObject>(Engine::Scene::Root().Child(first));
 }
 
