@@ -66,6 +66,9 @@ public:
     void SetLocalScale(const Vector3& scale) { m_Local.scale = scale; }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(FromEuler(degrees)); }
 
+    // Adds to the turn about the object's own z axis.
+    void Turn(float degrees) { SetLocalRotation(glm::normalize(m_Local.rotation * FromAngle(degrees))); }
+
     // Placement in the world.
     Vector3 Position() const;
     Quaternion Rotation() const;
