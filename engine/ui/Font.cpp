@@ -253,6 +253,16 @@ Font::~Font() {
     TTF_Quit();
 }
 
+std::string Font::WithoutTags(std::string_view richText) {
+    std::string plain;
+    for (Markup markup; !richText.empty();) {
+        if (markup.TakeTag(richText)) continue;
+        plain += richText.front();
+        richText.remove_prefix(1);
+    }
+    return plain;
+}
+
 TextBlock Font::Arrange(std::string_view utf8, const TextFormat& format) {
     std::vector<Letter> letters;
     Markup markup;

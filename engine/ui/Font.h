@@ -65,6 +65,8 @@ public:
     Font();
     ~Font();
 
+    static std::string WithoutTags(std::string_view richText);
+
     // Lines break at blanks, in Korean as in English. This needs no drawing context.
     TextBlock Arrange(std::string_view utf8, const TextFormat& format);
 

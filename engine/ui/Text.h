@@ -17,6 +17,8 @@ public:
 
     // UTF-8, with its tags.
     const std::string& GetText() const { return m_Text; }
+    // As it reads on the screen.
+    std::string PlainText() const { return m_RichText ? Font::WithoutTags(m_Text) : m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
     float FontSize() const { return m_Size; }
     void SetFontSize(float size) { m_Size = size; }

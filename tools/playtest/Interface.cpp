@@ -3,12 +3,26 @@
 #include <fmt/core.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Playtest {
 namespace {
 
 Engine::SceneObject* Lookup(const std::string& path) {
     return Engine::Scene::Find(path == "." ? "UI" : "UI/" + path);
+}
+
+bool IsBoundTo(const Engine::Component& component, std::string_view handler) {
+    if (const auto* button = dynamic_cast<const Engine::Button*>(&component)) return button->OnClick.IsBoundTo(handler);
+    if (const auto* toggle = dynamic_cast<const Engine::Toggle*>(&component)) {
+        return toggle->OnValueChanged.IsBoundTo(handler);
+    }
+    const auto* trigger = dynamic_cast<const Engine::EventTrigger*>(&component);
+    return trigger && (trigger->OnClick.IsBoundTo(handler) || trigger->OnDown.IsBoundTo(handler) ||
+                       trigger->OnUp.IsBoundTo(handler));
 }
 
 }  // namespace
@@ -22,6 +36,36 @@ Engine::SceneObject& FindInterface(const std::string& path) {
 bool IsOnShow(const std::string& path) {
     const Engine::SceneObject* object = Lookup(path);
     return object && object->IsActiveInHierarchy();
+}
+
+std::vector<std::string> TextsOnShow(const Engine::SceneObject& root) {
+    std::vector<std::string> texts;
+    for (const Engine::Text* text : root.GetComponentsInChildren<Engine::Text>()) {
+        if (text->IsActiveAndEnabled() && !text->GetText().empty()) texts.push_back(text->PlainText());
+    }
+    return texts;
+}
+
+std::vector<Engine::SceneObject*> FindButtons(const Engine::SceneObject& root, std::string_view handler) {
+    std::vector<Engine::SceneObject*> buttons;
+    for (const Engine::Component* component : root.GetComponentsInChildren<Engine::Component>()) {
+        if (component->IsActiveAndEnabled() && IsBoundTo(*component, handler)) buttons.push_back(&component->Owner());
+    }
+    return buttons;
+}
+
+void Tap(Driver& driver, Engine::SceneObject& button) {
+    const Engine::Vector2 centre = Engine::RectTransform::Of(button).ScreenRect().Center();
+    const Engine::Vector2 screen = Engine::Screen::Size();
+    if (!Engine::Rect{0, 0, screen.x, screen.y}.Contains(centre)) {
+        throw std::runtime_error(button.Path() + " is off screen");
+    }
+    if (Engine::Pointer::PressTarget(centre) != &button) {
+        const Engine::SceneObject* cover = Engine::Pointer::HitTest(centre);
+        throw std::runtime_error(button.Path() + (cover ? " is covered by " + cover->Path() : " is out of reach"));
+    }
+    driver.Press(centre);
+    driver.Release();
 }
 
 }  // namespace Playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -13,5 +14,13 @@ namespace Playtest {
 Engine::SceneObject& FindInterface(const std::string& path);
 // False also when there is no such object.
 bool IsOnShow(const std::string& path);
+
+// The rest look at `root` and everything below it, in hierarchy order.
+std::vector<std::string> TextsOnShow(const Engine::SceneObject& root);
+// The active buttons, toggles and other click listeners that are bound to `handler`.
+std::vector<Engine::SceneObject*> FindButtons(const Engine::SceneObject& root, std::string_view handler);
+
+// Presses and releases the pointer on the button's centre. Throws when that is off screen or covered.
+void Tap(Driver& driver, Engine::SceneObject& button);
 
 }  // namespace Playtest

@@ -1,5 +1,10 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
+
+#include "engine/render/Graphics.h"
+#include "platform/desktop/Disk.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Interface.h"
 
@@ -20,9 +25,50 @@ void Active(Driver&, Arguments& arguments, Answer& answer) {
     answer["active"] = FindInterface(arguments.Word()).IsActiveInHierarchy();
 }
 
+void Texts(Driver&, Arguments& arguments, Answer& answer) {
+    answer["texts"] = TextsOnShow(FindInterface(arguments.Word()));
+}
+
+void Expect(Driver&, Arguments& arguments, Answer&) {
+    const std::vector<std::string> texts = TextsOnShow(FindInterface(arguments.Word()));
+    const std::string wanted = arguments.Rest();
+    if (std::ranges::any_of(texts, [&](const std::string& text) { return text.find(wanted) != text.npos; })) return;
+    throw std::runtime_error(fmt::format("'{}' is not among [{}]", wanted, fmt::join(texts, " | ")));
+}
+
+void TapButton(Driver& driver, Arguments& arguments, Answer&) {
+    const Engine::SceneObject& root = FindInterface(arguments.Word());
+    const std::string handler = arguments.Word();
+    const std::size_t index = arguments.Remaining() > 0 ? arguments.Count() : 0;
+    const std::vector<Engine::SceneObject*> buttons = FindButtons(root, handler);
+    if (index >= buttons.size()) {
+        throw std::runtime_error(
+            fmt::format("{} has {} active buttons bound to {}", root.Path(), buttons.size(), handler));
+    }
+    Tap(driver, *buttons[index]);
+}
+
+void Shot(Driver&, Arguments& arguments, Answer& answer) {
+    using Clock = std::chrono::steady_clock;
+    // The first drawing compiles shaders and uploads pictures, which is no part of what a frame costs.
+    Engine::Graphics::Capture();
+    const Clock::time_point start = Clock::now();
+    const Engine::Bitmap frame = Engine::Graphics::Capture();
+    const std::chrono::duration<double, std::milli> cost = Clock::now() - start;
+
+    Platform::Disk::Replace(arguments.Rest(), frame.EncodePng(), Platform::Disk::Durable::No);
+    answer["drawCalls"] = Engine::Graphics::Statistics().drawCalls;
+    answer["triangles"] = Engine::Graphics::Statistics().triangles;
+    answer["milliseconds"] = cost.count();
+}
+
 constexpr Command Commands[] = {
     {"until", "PATH [SECONDS]", Until},
     {"active", "PATH", Active},
+    {"texts", "PATH", Texts},
+    {"expect", "PATH TEXT...", Expect},
+    {"tap", "PATH HANDLER [N]", TapButton},
+    {"shot", "FILE...", Shot},
 };
 
 }  // namespace
