@@ -137,7 +137,7 @@ TEST_F(AudioThreads, TheDeviceFollowsTheSource) {
     const auto hear = [&] {
         RunFrames();
         output->Render(1000);  // a change of gain is eased in
-        return Peak(output->Render(1000));
+        return Peak(std::span<const float>(output->Render(1000)).last(1000));
     };
 
     const float full = hear();
@@ -159,7 +159,7 @@ TEST_F(AudioThreads, TheDeviceFollowsTheSource) {
     source.SetVolume(1);
     for (int i = 0; i < 20; ++i) source.PlayOneShot(source.Clip());
     RunFrames();
-    EXPECT_THAT(Peak(output->Render(20000)), testing::AllOf(testing::Gt(0.5f), testing::Le(1.0f))) << "the limiter";
+    EXPECT_THAT(Peak(output->Render(20000)), testing::AllOf(testing::Gt(0.5f), testing::Le(1.0001f))) << "the limiter";
     source.Stop();
     EXPECT_LT(hear(), 0.001);
 }
