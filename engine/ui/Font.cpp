@@ -142,6 +142,11 @@ struct Ink {
     glm::ivec2 corner{0};
 };
 
+// Blending is not done in linear light, which would leave pale strokes on a dark ground too thin.
+std::uint8_t Strengthen(std::uint32_t coverage) {
+    return static_cast<std::uint8_t>(std::lround(255 * std::pow(coverage / 255.0, 0.65)));
+}
+
 // Stamps a round pen on every texel, and leaves a clear rim for the filtering.
 Ink Thicken(const Ink& ink, float pixels) {
     const glm::ivec2 reach = glm::ivec2(Oversampling, 1) * Truncate(std::ceil(pixels));
@@ -206,7 +211,7 @@ public:
         for (int y = std::max(0, first.y - surface->h + 1); y < ink.bitmap.Height(); ++y) {
             const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + (first.y - y) * (surface->pitch / 4);
             for (int x = 0; x < std::min(ink.bitmap.Width(), surface->w - first.x); ++x) {
-                ink.bitmap.At(x, y).a = static_cast<std::uint8_t>(row[first.x + x] >> 24);
+                ink.bitmap.At(x, y).a = Strengthen(row[first.x + x] >> 24);
             }
         }
         return ink;

@@ -11,6 +11,9 @@
 namespace Engine {
 namespace {
 
+// Sprites come in steps of size, and one that is only a little too large blurs as it is scaled down.
+constexpr float Oversampling = 1.4f;
+
 Rect Between(Vector2 min, Vector2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
@@ -90,7 +93,7 @@ void Image::PaintSprite(Painter& painter, const Rect& room) const {
     if (Filled(rect) != rect) painter.ShowOnly(Filled(rect));
 
     const float longerSide = std::max(own.x, own.y) * (m_Slice ? 1 : std::max(scale.x, scale.y));
-    const TextureRegion region = m_Sprite->Region(longerSide * painter.SteadyPixelsPerUnit());
+    const TextureRegion region = m_Sprite->Region(longerSide * painter.SteadyPixelsPerUnit() * Oversampling);
     if (!m_Slice) return painter.Picture(rect, region, GetColor());
 
     // Borders that do not fit shrink together.
@@ -99,7 +102,9 @@ void Image::PaintSprite(Painter& painter, const Rect& room) const {
     const auto uv = Cuts(region.area, *m_Slice, region.area.Size() / own);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            const auto cell = [&](const auto& cuts) { return Between({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}); };
+            const auto cell = [&](const auto& cuts) {
+                return Between({cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y});
+            };
             painter.Picture(cell(at), {region.texture, cell(uv)}, GetColor());
         }
     }

@@ -20,7 +20,7 @@ struct Contour {
 // From the outside in. `pixel` is a pixel's length.
 std::vector<Contour> ContoursOf(const ShapeStyle& style, float pixel) {
     if (const float soft = style.softness; soft > pixel) {
-        return {{-soft, 0, 0},          {-soft * 0.6f, 0.07f, 0}, {-soft * 0.3f, 0.24f, 0},
+        return {{-soft, 0, 0},           {-soft * 0.6f, 0.07f, 0}, {-soft * 0.3f, 0.24f, 0},
                 {soft * 0.3f, 0.76f, 0}, {soft * 0.6f, 0.93f, 0},  {soft, 1, 0}};
     }
     const float half = pixel / 2;
@@ -164,7 +164,7 @@ Rect Painter::Snap(const Rect& rect) const {
 
 Vector4 Painter::Tinted(const Color& color) const {
     const Color tinted = color * m_Surface.tint;
-    return glm::clamp(Vector4(tinted.r, tinted.g, tinted.b, 1), 0.0f, 1.0f) * Clamp01(tinted.a);
+    return Vector4(Clamp01(tinted.r), Clamp01(tinted.g), Clamp01(tinted.b), 1) * Clamp01(tinted.a);
 }
 
 // Its height is a whole number of pixels, so that the strokes stay on the grid; its width is the true one.
@@ -185,7 +185,9 @@ void Painter::AddQuad(const Texture* texture, const Rect& rect, Vector2 uvMin, V
     if (texture != m_Kind.texture) Submit();
     m_Kind.texture = texture;
     const Vector4 paint = Tinted(color);
-    const auto corner = [&](Vector2 at) { return Corner{rect.Min() + rect.Size() * at, glm::mix(uvMin, uvMax, at), paint}; };
+    const auto corner = [&](Vector2 at) {
+        return Corner{rect.Min() + rect.Size() * at, glm::mix(uvMin, uvMax, at), paint};
+    };
     AddPolygon({corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
 }
 
@@ -205,7 +207,8 @@ void Painter::AddPolygon(std::initializer_list<Corner> corners) {
                 if (here >= 0) kept.push_back(from);
                 if ((here >= 0) == (there >= 0)) continue;
                 const float t = here / (here - there);
-                kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
+                kept.push_back(
+                    {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
             }
         }
         AddFan(kept);
@@ -218,7 +221,8 @@ void Painter::AddFan(std::span<const Corner> corners) {
         const glm::vec<4, std::uint8_t> bytes(corner.color * 255.0f + 0.5f);
         m_Vertices.push_back({m_Surface.toScreen(corner.position), corner.uv, {bytes.r, bytes.g, bytes.b, bytes.a}});
     }
-    for (std::uint32_t i = 2; i < corners.size(); ++i) m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        m_Indices.insert(m_Indices.end(), {first, first + i - 1, first + i});
 }
 
 void Painter::Submit() {
