@@ -41,19 +41,43 @@ TEST(Programs, RefuseBadInputWithOneClearMessage) {
     }
 }
 
-TEST(Programs, TheGameRunsInAWindowAndQuitsInGoodOrderOnASignal) {
-    const VirtualDisplay display;
-    const TemporaryFolder data;
+struct GameWindow : testing::Test {
+    GameWindow() { setenv("ALSOFT_DRIVERS", "null", 1); }
+
+    ChildProcess Start(const std::string& scene) const {
+        return ChildProcess(
+            {BuildPath("tessary"), "--data-dir", data.Path(), "--size", "270x480", "--scene", SourcePath(scene)});
+    }
+
+    VirtualDisplay display;
+    TemporaryFolder data;
+};
+
+TEST_F(GameWindow, ShowsTheSceneAndTakesAClickAfterAResize) {
+    ChildProcess game = Start("tests/play/scenes/Controls.yaml");
+    const std::string window = display.AwaitWindow("Tessary");
+    display.Do("windowmove --sync " + window + " 0 0 windowsize --sync " + window + " 360 640");
+    ASSERT_TRUE(display.AwaitColor(250, 170, 0x3060c0));
+    display.Do("mousemove 250 170 click 1");
+    EXPECT_TRUE(display.AwaitColor(250, 320, 0xc04040));
+}
+
+TEST_F(GameWindow, QuitsInGoodOrderOnASignalAlsoWhileHidden) {
     for (const int signal : {SIGTERM, SIGINT}) {
-        ChildProcess game({BuildPath("tessary"), "--data-dir", data.Path(), "--size", "270x480"});
+        ChildProcess game = Start("assets/scene/Main.yaml");
         const std::string window = display.AwaitWindow("Tessary");
-        display.Do("windowsize --sync " + window + " 400 300 mousemove --window " + window +
-                   " 200 150 click 1 sleep 1");
         if (signal == SIGINT) display.Do("windowunmap --sync " + window);
         game.Signal(signal);
         EXPECT_EQ(game.Wait(), 0) << game.Errors();
         EXPECT_THAT(game.Errors(), testing::Not(HasSubstr("tessary:")));
     }
+}
+
+TEST_F(GameWindow, SaysSoWhenTheDriverIsTooOld) {
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    ChildProcess game = Start("assets/scene/Main.yaml");
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(game.Errors(), HasSubstr("needs OpenGL ES 3.0"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "tests/support/ChildProcess.h"
 
 namespace Testing {
@@ -13,8 +15,11 @@ public:
     std::string Do(const std::string& arguments) const;
     // Waits for a window of that title to be on show, and returns its id.
     std::string AwaitWindow(const std::string& title) const;
+    // Waits for the pixel, counted from the display's upper left, to be 0xRRGGBB. False when it never is.
+    bool AwaitColor(int x, int y, std::uint32_t color) const;
 
 private:
+    TemporaryFolder m_Folder;
     ChildProcess m_Server;
 };
 
