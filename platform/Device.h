@@ -5,19 +5,25 @@
 
 namespace Platform {
 
+class Analytics;
 class AudioOutput;
+class CloudSave;
 class Files;
 class Http;
+class Network;
 class Preferences;
 class Window;
 
 // Everything that the game asks of the machine it runs on. A launcher fills it in; a test swaps members for fakes.
 // The members are shared pointers so that this header need not include every interface.
 struct Device {
-    std::string language = "en";         // ISO 639-1
+    std::string language = "en";  // ISO 639-1
+    std::shared_ptr<Analytics> analytics;
     std::shared_ptr<AudioOutput> audio;  // null when the game runs silent
+    std::shared_ptr<CloudSave> cloudSave;
     std::shared_ptr<Files> files;
     std::shared_ptr<Http> http;
+    std::shared_ptr<Network> network;
     std::shared_ptr<Preferences> preferences;
     std::shared_ptr<Window> window;
 };

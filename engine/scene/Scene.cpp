@@ -20,6 +20,9 @@ std::vector<Handle<Component>> s_Starting;
 std::vector<Handle<SceneObject>> s_DoomedObjects;
 std::vector<Handle<Component>> s_DoomedComponents;
 std::multimap<double, Handle<SceneObject>> s_DoomedLater;
+Data s_LastScene;
+std::vector<Handle<SceneObject>> s_LastLoaded;
+bool s_ReloadDue = false;
 
 }  // namespace
 
@@ -33,9 +36,18 @@ void Scene::Load(const Data& scene) {
     staging.m_IsSceneRoot = true;
     Loader::BuildScene(scene, staging);
 
+    s_LastScene = Data(scene);
+    s_LastLoaded.clear();
+    for (const auto& object : staging.m_Children) s_LastLoaded.emplace_back(*object);
+
     std::vector<Component*> affected;
     for (auto& object : staging.m_Children) Root().Adopt(std::move(object)).SpreadActivity(true, affected);
     for (Component* component : affected) component->Refresh();
+}
+
+void Scene::Reload() {
+    for (SceneObject* object : s_LastLoaded) Destroy(object);
+    s_ReloadDue = !s_LastScene.IsNull();
 }
 
 SceneObject& Scene::Root() {
@@ -124,6 +136,7 @@ void Scene::DestroyDoomed() {
             object->Detach();
         }
     }
+    if (std::exchange(s_ReloadDue, false)) Load(std::exchange(s_LastScene, {}));
 }
 
 // Every OnDisable runs before the first OnDestroy, and the branch is whole until the last has returned.
@@ -136,6 +149,8 @@ void Scene::FinishBranch(SceneObject& object) {
 
 // Last created, first destroyed, so that a manager outlives what was built on it.
 void Scene::Clear() {
+    s_LastScene = {};
+    s_ReloadDue = false;
     while (SceneObject* last = Root().Child(Root().ChildCount() - 1)) {
         Destroy(last);
         DestroyDoomed();

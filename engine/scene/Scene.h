@@ -14,6 +14,8 @@ public:
     // Adds the file's objects and creates them in file order. A LoadError leaves no object behind.
     static void Load(const std::string& file);
     static void Load(const Data& scene);
+    // Destroys what the last Load added and, once that has taken effect, loads it afresh.
+    static void Reload();
 
     // The nameless object that holds the top-level ones.
     static SceneObject& Root();

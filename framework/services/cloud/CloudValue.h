@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Handle.h"
+#include "framework/core/events/EventEx.h"
+#include "platform/CloudSave.h"
+
+namespace Zentri {
+
+using Platform::CloudPersistence;
+
+// A saved value that lives under one key in two places: a local mirror in the encrypted preferences, and the cloud.
+// Every such value answers the broadcasts below, in order of creation, so nobody keeps a list of them.
+class CloudValue : public Engine::Object {
+public:
+    // For the cloud manager.
+    static bool isInitialized() { return s_isInitialized; }
+    static void ReqInitialize();
+    static void ReqCommitCloud() { onCommitCloud.Call(); }
+    static void ReqPullCloud() { onPullCloud.Call(); }
+    static void ReqPushLocal() { onPushLocal.Call(); }
+    static void ReqPullLocal() { onPullLocal.Call(); }
+
+    // Empty until the cloud layer is initialized.
+    std::string_view key() const { return m_cloudValue ? m_cloudValue->key : std::string_view(); }
+    bool isLoaded() const { return m_bLoaded; }
+
+    // A value that was never loaded refuses to save, since it would overwrite the stored one with a zero.
+    void SaveCloud();
+    void LoadCloud();
+    void SaveLocal();
+    void LoadLocal();
+
+protected:
+    CloudValue();
+
+    // Runs `initialize` now, or when the cloud layer is initialized if this value still lives then.
+    template <class Function>
+    void WhenInitialized(Function initialize) {
+        if (s_isInitialized) return initialize();
+        onInitialized.Add({this, std::move(initialize)});
+    }
+
+    static std::shared_ptr<Platform::CloudVariable> CreateCloudSide(Platform::CloudVariable variable);
+
+    // These four run only once the cloud side exists.
+    virtual void CommitCloud() = 0;
+    virtual void PullCloud() = 0;
+    virtual void PushLocal() = 0;
+    virtual void PullLocal() = 0;
+    void Run(void (CloudValue::*operation)(), const char* name);
+    void WriteMirror() { Run(&CloudValue::PushLocal, "PushLocal"); }
+
+    std::shared_ptr<Platform::CloudVariable> m_cloudValue;
+
+private:
+    static inline bool s_isInitialized = false;
+    static inline EventEx::Type<> onInitialized;
+    static inline EventEx::Type<> onCommitCloud;
+    static inline EventEx::Type<> onPullCloud;
+    static inline EventEx::Type<> onPushLocal;
+    static inline EventEx::Type<> onPullLocal;
+
+    bool m_bLoaded = false;
+};
+
+}  // namespace Zentri

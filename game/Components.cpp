@@ -1,0 +1,9 @@
+#include "game/Components.h"
+
+namespace Tessary {
+
+void RegisterComponents() {
+    RegisterAccountComponents();
+}
+
+}  // namespace Tessary

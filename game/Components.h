@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Tessary {
+
+// Lets scene data name the game's components.
+void RegisterComponents();
+
+// One for each sub-folder, defined there in a Components.cpp.
+void RegisterAccountComponents();
+
+}  // namespace Tessary

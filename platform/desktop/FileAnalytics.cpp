@@ -1,0 +1,41 @@
+#include "platform/desktop/FileAnalytics.h"
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+FileAnalytics::FileAnalytics(std::string file, Pace pace, std::uintmax_t sizeLimit)
+    : m_File(std::move(file)), m_Pace(pace), m_SizeLimit(sizeLimit) {}
+
+void FileAnalytics::CheckDependencies(std::function<void(int status)> done) {
+    if (m_Worker.joinable()) m_Worker.join();
+    m_Worker = std::jthread([this, done = std::move(done)] {
+        const bool writable = std::ofstream(m_File, std::ios::app).is_open();
+        done(writable ? Available : CannotWrite);
+    });
+    if (m_Pace == Pace::Lockstep) m_Worker.join();
+}
+
+void FileAnalytics::LogEvent(const std::string& name, std::span<const Parameter> parameters) {
+    using Json = nlohmann::ordered_json;
+    Json event = {{"time", std::time(nullptr)}, {"name", name}};
+    for (const Parameter& parameter : parameters) {
+        std::visit([&](const auto& value) { event["parameters"][parameter.name] = value; }, parameter.value);
+    }
+    const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+    if (MakeRoomFor(line.size())) std::ofstream(m_File, std::ios::app) << line;
+}
+
+bool FileAnalytics::MakeRoomFor(std::uintmax_t bytes) const {
+    if (bytes > m_SizeLimit) return false;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(m_File, error);
+    if (error || size + bytes <= m_SizeLimit) return true;
+    std::filesystem::rename(m_File, m_File + ".old", error);
+    return !error;
+}
+
+}  // namespace Platform

@@ -1,0 +1,140 @@
+#include "platform/desktop/FolderCloudSave.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "platform/Files.h"
+
+namespace Platform {
+namespace {
+
+using Kind = CloudEvent::Kind;
+using Value = CloudVariable::Value;
+
+constexpr const char* BackupFile = "backup.json";
+constexpr const char* LeaderboardFile = "leaderboards.json";
+
+Value Merge(CloudPersistence persistence, const Value& held, const Value& arriving) {
+    if (persistence == CloudPersistence::Latest || held.index() != arriving.index()) return arriving;
+    return persistence == CloudPersistence::Highest ? std::max(held, arriving) : std::min(held, arriving);
+}
+
+void MergeInto(CloudFile::Values& values, const std::string& key, CloudPersistence persistence, const Value& arriving) {
+    Value& held = values.try_emplace(key, arriving).first->second;
+    held = Merge(persistence, held, arriving);
+}
+
+}  // namespace
+
+FolderCloudSave::FolderCloudSave(std::shared_ptr<Files> files, std::string folder, Overlay overlay)
+    : m_Files(std::move(files)), m_Folder(std::move(folder)), m_Overlay(std::move(overlay)) {}
+
+void FolderCloudSave::Start(Options options) {
+    m_SaveEnabled = options.cloudSaveEnabled;
+    m_Requests.push_back([this, options] {
+        if (options.autoSignIn) ReachFolder();
+        Report(Kind::InitializeComplete);
+    });
+    if (options.autoCloudLoad) Download();
+}
+
+std::vector<CloudEvent> FolderCloudSave::TakeEvents() {
+    for (const auto& request : std::exchange(m_Requests, {})) request();
+    return std::exchange(m_Events, {});
+}
+
+void FolderCloudSave::SignIn() {
+    m_Requests.push_back([this] { Report(Kind::SignInComplete, ReachFolder()); });
+}
+
+void FolderCloudSave::Track(std::weak_ptr<CloudVariable> variable) {
+    std::erase_if(m_Variables, [](const auto& each) { return each.expired(); });
+    m_Variables.push_back(std::move(variable));
+}
+
+void FolderCloudSave::Upload() {
+    std::vector<CloudVariable> snapshot;
+    for (const auto& variable : Variables()) snapshot.push_back(*variable);
+    m_Requests.push_back(
+        [this, snapshot] { Report(Kind::SaveComplete, m_SaveEnabled && m_SignedIn && WriteBackup(snapshot)); });
+}
+
+void FolderCloudSave::Download() {
+    m_Requests.push_back([this] { Report(Kind::LoadComplete, m_SaveEnabled && m_SignedIn && ReadBackup()); });
+}
+
+// Nobody waits for a score, so it is written at once and a quit in this frame does not lose it.
+void FolderCloudSave::SubmitScore(const std::string& boardId, std::int64_t score) {
+    if (!m_SignedIn || boardId.empty()) return;
+    CloudFile::Values boards = Read(LeaderboardFile).value_or(CloudFile::Values());
+    MergeInto(boards, boardId, CloudPersistence::Highest, score);
+    Write(LeaderboardFile, boards);
+}
+
+void FolderCloudSave::ShowLeaderboard(const std::string& boardId) {
+    std::string text;
+    for (const auto& [id, best] : Read(LeaderboardFile).value_or(CloudFile::Values())) {
+        const std::int64_t* score = std::get_if<std::int64_t>(&best);
+        if (score && (boardId.empty() || id == boardId)) text += fmt::format("{}: {}\n", id, *score);
+    }
+    m_Overlay("Leaderboards", text.empty() ? "No score yet.\n" : text);
+}
+
+bool FolderCloudSave::ReachFolder() {
+    std::error_code error;
+    std::filesystem::create_directories(m_Folder, error);
+    const bool reached = std::filesystem::is_directory(m_Folder, error);
+    if (!reached) Report(Kind::SignInFailed, false);
+    if (std::exchange(m_SignedIn, reached) != reached) Report(Kind::SignedInChanged, reached);
+    return reached;
+}
+
+// Keys that this build does not know stay in the backup.
+bool FolderCloudSave::WriteBackup(const std::vector<CloudVariable>& variables) {
+    CloudFile::Values backup = Read(BackupFile).value_or(CloudFile::Values());
+    for (const CloudVariable& variable : variables) {
+        MergeInto(backup, variable.key, variable.persistence, variable.value);
+    }
+    return Write(BackupFile, backup);
+}
+
+bool FolderCloudSave::ReadBackup() {
+    std::optional<CloudFile::Values> backup = Read(BackupFile);
+    if (!backup) return false;
+
+    const auto variables = Variables();
+    for (const auto& variable : variables) {
+        const Value& stored = backup->try_emplace(variable->key, variable->defaultValue).first->second;
+        if (stored.index() != variable->value.index()) return false;
+    }
+    bool changed = false;
+    for (const auto& variable : variables) {
+        const Value merged = Merge(variable->persistence, variable->value, backup->at(variable->key));
+        changed |= std::exchange(variable->value, merged) != merged;
+    }
+    if (changed) Report(Kind::NewValues);
+    return true;
+}
+
+std::vector<std::shared_ptr<CloudVariable>> FolderCloudSave::Variables() const {
+    std::vector<std::shared_ptr<CloudVariable>> variables;
+    for (const auto& each : m_Variables) {
+        if (auto variable = each.lock()) variables.push_back(std::move(variable));
+    }
+    return variables;
+}
+
+std::optional<CloudFile::Values> FolderCloudSave::Read(const char* name) const {
+    const std::optional<std::string> text = m_Files->Read(m_Folder + '/' + name);
+    return text ? CloudFile::Decode(*text) : std::nullopt;
+}
+
+bool FolderCloudSave::Write(const char* name, const CloudFile::Values& values) {
+    const std::optional<std::string> text = CloudFile::Encode(values);
+    return text && m_Files->Write(m_Folder + '/' + name, *text);
+}
+
+}  // namespace Platform
