@@ -40,6 +40,20 @@ TEST_F(Driver, SaysWhyACommandFailsAndGoesOn) {
     EXPECT_THAT(game.Try("tap Row SetActive").value("error", ""), HasSubstr("covered by UI/Dialog"));
 }
 
+TEST_F(Driver, AFaultInAHookFailsTheCommand) {
+    // The list measures its text each frame, and finds no font.
+    setenv("FONTCONFIG_FILE", folder.Write("fonts.conf", "<fontconfig/>").c_str(), 1);
+    Playtest broken({"--scene", folder.Write("List.yaml", R"(
+objects:
+  - name: UI
+    Canvas: {}
+    ScrollView: {Content: Words}
+    children: [{name: Words, RectTransform: {Fit: Height}, Text: {Text: Words}}]
+)")});
+    EXPECT_THAT(broken.Try("wait 1").value("error", ""), HasSubstr("no font with Hangul"));
+    EXPECT_EQ(broken.Try("active Words")["ok"], true);
+}
+
 TEST_F(Driver, NoFramesRunDuringAPause) {
     EXPECT_EQ(game.Do("app pause\n tap Row SetActive\n wait 1\n active Dialog")["active"], false);
     EXPECT_EQ(game.Do("app resume\n active Dialog")["active"], true);
