@@ -7,5 +7,6 @@ void RegisterComponents();
 
 // One for each sub-folder, defined there in a Components.cpp.
 void RegisterAccountComponents();
+void RegisterSoundComponents();
 
 }  // namespace Tessary

@@ -6,8 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/PlayManager.h"
-#include "game/battle/sound/InterfaceSound.h"
-#include "game/battle/sound/PlaySoundObject.h"
 #include "game/meta/account/AccountManager.h"
 
 namespace Tessary {
@@ -162,10 +160,6 @@ void SoundManager::OnChangeStep() {
         channel.Source->SetClip(nullptr);
         channel = {channel.Source};
     }
-}
-
-void RegisterSoundComponents() {
-    Engine::Register<SoundManager, PlaySoundObject, PlaySoundObject_Self, InterfaceSound>();
 }
 
 }  // namespace Tessary

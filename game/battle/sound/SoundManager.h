@@ -86,7 +86,4 @@ private:
     std::array<AudioSourceInfo, SFX_MAX> m_AudioSourceInfos;
 };
 
-// Lets scene data name the sound manager and the components that play through it.
-void RegisterSoundComponents();
-
 }  // namespace Tessary

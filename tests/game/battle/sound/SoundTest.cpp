@@ -1,5 +1,6 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
+#include "game/Components.h"
 #include "game/battle/sound/PlaySoundObject.h"
 #include "game/battle/sound/SoundManager.h"
 #include "game/meta/account/AccountManager.h"
