@@ -9,6 +9,10 @@
 namespace Engine {
 
 struct RunningRoutine {
+    explicit RunningRoutine(Routine routine) : outermost(std::move(routine)), innermost(outermost.m_Frame) {
+        innermost.promise().running = this;
+    }
+
     Routine outermost;
     Routine::Frame innermost;
     std::string_view ownerType;
@@ -17,6 +21,20 @@ struct RunningRoutine {
     long long waitingSince = 0;
     bool advancing = false;
     bool ended = false;
+
+    // Steps into and out of the routines that it awaits, until it waits or ends. Rethrows what ended it.
+    void Run() {
+        wait = nullptr;
+        while (!wait && !ended) {
+            const Routine::Frame frame = innermost;
+            frame.resume();
+            if (!frame.done()) continue;
+            innermost = frame.promise().caller;
+            if (innermost) continue;
+            ended = true;
+            outermost.await_resume();
+        }
+    }
 
     // The frames are freed at once, while their owner still lives, unless one of them is executing.
     void End() {
@@ -81,13 +99,22 @@ void RoutineHandle::Stop() const {
     if (const auto running = m_Running.lock()) running->End();
 }
 
+SteppedRoutine::SteppedRoutine(Routine routine) {
+    if (routine) m_Running = std::make_shared<RunningRoutine>(std::move(routine));
+}
+
+bool SteppedRoutine::Step() {
+    // Held here, since the routine may destroy its holder.
+    const auto running = m_Running;
+    if (!running) return false;
+    running->Run();
+    return !running->ended;
+}
+
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
     if (!routine || !owner.Owner().IsActiveInHierarchy()) return {};
 
-    const auto running = std::make_shared<RunningRoutine>();
-    running->innermost = routine.m_Frame;
-    running->innermost.promise().running = running.get();
-    running->outermost = std::move(routine);
+    const auto running = std::make_shared<RunningRoutine>(std::move(routine));
     running->ownerType = owner.TypeName();
 
     RoutineHandle handle;
@@ -103,19 +130,9 @@ void Routines::StopAll(Component& owner) {
     for (const RoutineHandle& handle : std::exchange(owner.m_Routines, {})) handle.Stop();
 }
 
-// Runs the routine, stepping into and out of the routines that it awaits, until it waits or ends.
 void Routines::Advance(RunningRoutine& running) {
     running.advancing = true;
-    running.wait = nullptr;
-    while (!running.wait && !running.ended) {
-        const Routine::Frame frame = running.innermost;
-        frame.resume();
-        if (!frame.done()) continue;
-        running.innermost = frame.promise().caller;
-        if (running.innermost) continue;
-        running.ended = true;
-        Guarded(running.ownerType, [&] { running.outermost.await_resume(); });
-    }
+    Guarded(running.ownerType, [&] { running.Run(); });
     running.advancing = false;
     if (running.ended) running.End();
 }

@@ -45,7 +45,7 @@ public:
     void await_resume() const;
 
 private:
-    friend class Routines;
+    friend struct RunningRoutine;
 
     explicit Routine(Frame frame) : m_Frame(frame) {}
 
@@ -131,6 +131,18 @@ private:
     friend class Routines;
 
     std::weak_ptr<RunningRoutine> m_Running;
+};
+
+// A routine that its holder advances by hand. Every wait lasts one step, whatever it asks for.
+class SteppedRoutine {
+public:
+    explicit SteppedRoutine(Routine routine);
+
+    // Runs to the next wait, and returns false once the routine has ended. An exception reaches the caller.
+    bool Step();
+
+private:
+    std::shared_ptr<RunningRoutine> m_Running;
 };
 
 // Resumes routines in the order in which they were started.
