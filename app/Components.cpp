@@ -2,12 +2,16 @@
 
 #include "engine/scene/Application.h"
 #include "framework/core/CoreComponents.h"
+#include "framework/services/ServiceComponents.h"
+#include "game/Components.h"
 
 namespace App {
 
 void RegisterComponents() {
     Engine::RegisterComponents();
     Zentri::RegisterCoreComponents();
+    Zentri::RegisterServiceComponents();
+    Tessary::RegisterComponents();
 }
 
 }  // namespace App

@@ -1,0 +1,319 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "framework/services/ServiceComponents.h"
+#include "framework/services/cloud/CloudManager.h"
+#include "game/Components.h"
+#include "game/meta/account/AccountManager.h"
+#include "game/meta/account/GameAnalyticsManager.h"
+#include "platform/Preferences.h"
+#include "platform/desktop/CloudFile.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/FakeAnalytics.h"
+
+namespace Tessary {
+namespace {
+
+using Kind_Class = ClassManager::Kind_Class;
+using ResearchKind = ResearchManager::ResearchKind;
+using testing::ElementsAre;
+using Testing::ReadFile;
+using Zentri::CloudManager;
+
+AccountManager& Saved() {
+    return *AccountManager::instance();
+}
+
+// All that a backup holds and the account shows.
+std::string Progress() {
+    AccountManager& account = Saved();
+    const Achievement_Record& achieved = AccountManager::AchievementRecord();
+    std::string text =
+        fmt::format("language {}, points {}, cleared {}, kills {}, gift {}, runs {}/{}, achieved {} {} {}",
+                    account.CurrentLanguage(), account.Point(), account.ClearStageID().Value(), account.GetTotalKill(),
+                    account.ReceiveWelcomeGift(), account.PlayEndCount(), account.PlayCount(), achieved.StageID,
+                    achieved.Step_TotalKill, achieved.Step_ClearStage);
+    for (const int stage : {1, 2}) {
+        text += fmt::format(", stage {} {} {}", account.GetBestTime(stage), account.GetBestKill(stage),
+                            account.GetTotalTime(stage));
+    }
+    text += ", classes";
+    for (int kind = 0; const auto* record = account.SavedClassProgressInfo(Kind_Class(kind)); ++kind) {
+        EXPECT_EQ(record->ClassKind, Kind_Class(kind));
+        text += fmt::format(" {}", record->Level + record->Progress * 100);
+    }
+    text += ", research";
+    for (int kind = 0; const auto* record = account.GetResearch(ResearchKind(kind)); ++kind) {
+        text += fmt::format(" {}", record->Level);
+    }
+    return text;
+}
+
+std::string Switches() {
+    return fmt::format("{} {} {} {} {} {}", Engine::EnumName(Saved().SelectedClassKind()), Saved().SelectedStageID(),
+                       Saved().SoundOnOff(), Saved().VibrationOnOff(), Saved().NoViewCount_CollectRV(),
+                       Saved().FreeExperienceAI());
+}
+
+constexpr char FreshProgress[] =
+    "language 10, points 0, cleared 0, kills 0, gift false, runs 0/0, achieved 1 0 0, stage 0 0 0, stage 0 0 0, "
+    "classes 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0, research 0 0 0 0 0 0 0 0 0 0";
+constexpr char FreshSwitches[] = "Rookie 1 true true 0 true";
+constexpr char PlayedProgress[] =
+    "language 23, points 9000000000, cleared 2, kills 77, gift true, runs 8/9, achieved 2 3 4, stage 1.5 10 100.25, "
+    "stage 3 20 200.5, classes 700 701 702 703 704 705 706 707 708 709 710 711 712 713 714 715 716, "
+    "research 1 2 3 4 5 6 7 8 9 10";
+
+void Play() {
+    AccountManager& account = Saved();
+    account.SetCurrentLanguage(23);
+    account.AddPoint(9'000'000'000);
+    account.ClearStage(2);
+    account.AddTotalKill(77);
+    account.SetReceiveWelcomeGift(true);
+    account.SetPlayCount(9);
+    account.SetPlayEndCount(8);
+    for (const int stage : {1, 2}) {
+        account.SetBestTime(stage, 1.5f * static_cast<float>(stage));
+        account.SetBestKill(stage, 10 * stage);
+        account.AddTotalTime(stage, 100.25f * static_cast<float>(stage));
+    }
+    for (int kind = 0; auto* record = account.SavedClassProgressInfo(Kind_Class(kind)); ++kind) {
+        record->Level = kind;
+        record->Progress = 7;
+    }
+    for (int kind = 0; auto* record = account.GetResearch(ResearchKind(kind)); ++kind) record->Level = kind + 1;
+    AccountManager::AchievementRecord() = {2, 3, 4};
+
+    account.SetSelectedClassKind(Kind_Class::Witch);
+    account.SetSelectedStageID(2);
+    account.SetSoundOnOff(false);
+    account.SetVibrationOnOff(false);
+    account.SetNoViewCount_CollectRV(5);
+    account.SetFreeExperienceAI(false);
+}
+
+class Account : public Testing::EngineTest {
+protected:
+    Account() {
+        Zentri::RegisterServiceComponents();
+        RegisterAccountComponents();
+    }
+
+    void Start() {
+        Load("- {name: Services, base: ./Services}");
+        RunFrames();
+    }
+
+    void SetUp() override {
+        m_Folder.Write("Services.yaml", ReadFile(Testing::SourcePath("assets/scene/Services.yaml")));
+    }
+
+    // The game starts in a process of its own, with fresh static state, and then quits in good order.
+    pid_t Launch(const std::function<void()>& play) {
+        std::fflush(nullptr);
+        if (const pid_t child = fork()) return child;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        EXPECT_NO_THROW({
+            Restart();
+            Start();
+            play();
+            m_Application.reset();
+        });
+        EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+        std::fflush(nullptr);
+        _exit(HasFailure());
+    }
+
+    static int Status(pid_t child) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status;
+    }
+
+    void InNewProcess(const std::function<void()>& play) { EXPECT_EQ(Status(Launch(play)), 0); }
+};
+
+TEST_F(Account, ANewProcessReadsBackEveryValue) {
+    InNewProcess([] {
+        EXPECT_TRUE(Saved().FirstOpen() && Saved().IsLoadComplete());
+        EXPECT_EQ(Progress(), FreshProgress);
+        EXPECT_EQ(Switches(), FreshSwitches);
+        Play();
+    });
+    InNewProcess([] {
+        EXPECT_FALSE(Saved().FirstOpen());
+        EXPECT_EQ(Progress(), PlayedProgress);
+        EXPECT_EQ(Switches(), "Witch 2 false false 5 false");
+    });
+}
+
+TEST_F(Account, ABackupRestoresIntoAnEmptyDataFolder) {
+    const Testing::TemporaryFolder synced;
+    m_Settings.Set("cloudDir", synced.Path());
+    InNewProcess([this] {
+        Play();
+        CloudManager::SaveCloudConfirmed();
+        RunFrames();
+    });
+    std::filesystem::remove_all(m_Folder.Path());
+    SetUp();
+
+    InNewProcess([this] {
+        EXPECT_EQ(Progress(), FreshProgress);
+        // During the first start the device's language wins, also over a restored one.
+        Engine::Device().language = "ko";
+        CloudManager::LoadCloudConfirmed();
+        RunFrames();
+        EXPECT_EQ(Progress(), PlayedProgress);
+        EXPECT_EQ(Switches(), FreshSwitches);
+    });
+    InNewProcess([] { EXPECT_EQ(Progress(), PlayedProgress); });
+}
+
+// Each frame buys a level of three records. A launch reports the level that it found, and then each one it has saved.
+TEST_F(Account, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
+    const auto buyForEver = [this](int report) {
+        while (true) {
+            const int level = Saved().GetResearch(ResearchKind::HPMax)->Level;
+            ASSERT_EQ(Saved().Point(), 1'000'000 - level * 10);
+            ASSERT_EQ(Saved().SavedClassProgressInfo(Kind_Class::Mage)->Level, level);
+            ASSERT_EQ(AccountManager::AchievementRecord().Step_TotalKill, level);
+            ASSERT_EQ(write(report, &level, sizeof level), 4);
+
+            Saved().ConsumePoint(10);
+            ++Saved().GetResearch(ResearchKind::HPMax)->Level;
+            Saved().SaveResearch();
+            ++Saved().SavedClassProgressInfo(Kind_Class::Mage)->Level;
+            Saved().SaveClassProgress(Kind_Class::Mage);
+            ++AccountManager::AchievementRecord().Step_TotalKill;
+            AccountManager::SaveAchievementRecord();
+            RunFrames();
+        }
+    };
+    InNewProcess([] { Saved().SetPoint(1'000'000); });
+
+    std::minstd_rand random;
+    int saved = 0;
+    for (int round = 0; round < 300; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t game = Launch([&] { buyForEver(reports[1]); });
+        close(reports[1]);
+        int level = -1;
+        const auto readLevel = [&] { return read(reports[0], &level, sizeof level) > 0; };
+        ASSERT_TRUE(readLevel());
+        ASSERT_THAT(level, testing::AnyOf(saved, saved + 1)) << "round " << round;
+        // Now and then a whole save is let through, so that the state moves on however slow the disk is.
+        if (round % 10 == 0) readLevel();
+        usleep(random() % 3000);
+        kill(game, SIGKILL);
+        ASSERT_EQ(Status(game), SIGKILL);
+        while (readLevel()) continue;
+        saved = level;
+        close(reports[0]);
+    }
+}
+
+TEST_F(Account, ATruncatedFileCostsAtMostItsLastWrite) {
+    InNewProcess(Play);
+    const std::string file = m_Folder.Path() + "/prefs.json";
+    for (const double kept : {0.0, 0.01, 0.5, 0.999}) {
+        const auto size = static_cast<double>(std::filesystem::file_size(file));
+        std::filesystem::resize_file(file, static_cast<std::uintmax_t>(size * kept));
+        InNewProcess([] { EXPECT_EQ(Progress(), PlayedProgress); });
+    }
+}
+
+TEST_F(Account, RecordsAreStoredAsAnIndependentImplementationWritesThem) {
+    std::istringstream table(ReadFile(Testing::SourcePath("tests/framework/core/records.tsv")));
+    std::map<std::string, std::string> texts;
+    for (std::string line; std::getline(table, line);) {
+        texts[line.substr(0, line.rfind('\t'))] = line.substr(line.rfind('\t') + 1);
+    }
+    using namespace Zentri::EncryptPrefs;
+    SetString("ClassProgress_Witch", texts.at("ClassProgressInfo\t16,6,130"));
+    SetString("ResearchInfo", texts.at("ResearchInfo\t1,2,3,4,5,6,7,8,9,10,11"));
+    Start();
+    EXPECT_THAT(Progress(), testing::EndsWith(" 0 13006, research 1 2 3 4 5 6 7 8 9 10"));
+    CloudManager::SaveLocal();
+    EXPECT_EQ(GetString("ClassProgress_Rookie"), texts.at("ClassProgressInfo\t0,1,0"));
+    EXPECT_EQ(GetString("ResearchInfo"), texts.at("ResearchInfo\t1,2,3,4,5,6,7,8,9,10,11"));
+    EXPECT_EQ(GetString("RecordAchievement_"), texts.at("Achievement_Record\t1,0,0"));
+
+    SetString("ResearchInfo", texts.at("ResearchInfo\t1,null,3,4,5,6,7,8,9,10,11"));
+    SetString("ClassProgress_Witch", texts.at("Achievement_Record\t1,0,0"));
+    SetString("ClassProgress_Rookie", "not Base64*");
+    SetString("RecordAchievement_", "AAAA");
+    CloudManager::LoadLocal();
+    EXPECT_EQ(Progress(), FreshProgress);
+}
+
+TEST_F(Account, RecordsAndTheBalanceKeepToTheirBounds) {
+    Start();
+    AccountManager& account = Saved();
+    account.AddPoint(50);
+    EXPECT_FALSE(account.ConsumePoint(51));
+    EXPECT_TRUE(account.ConsumePoint(50));
+    account.AddPoint(-5);
+    EXPECT_EQ(account.Point(), -5);
+    account.SetPoint(INT64_MAX);
+    account.AddPoint(1);
+    EXPECT_EQ(account.Point(), INT64_MAX);
+
+    for (const int stage : {0, 1, 3}) {
+        for (const int result : {5990, 30}) {
+            account.SetBestTime(stage, static_cast<float>(result));
+            account.SetBestKill(stage, result);
+            account.AddTotalTime(stage, static_cast<float>(result));
+        }
+    }
+    EXPECT_THAT(Progress(), testing::HasSubstr("stage 5990 5990 6000, stage 0 0 0"));
+    EXPECT_EQ(account.GetBestTime(3), 0);
+
+    Engine::Device().preferences->SetInt("SelectedClassKind", 99);
+    EXPECT_EQ(account.SelectedClassKind(), Kind_Class::Rookie);
+
+    for (const int stage : {2, 1}) account.ClearStage(stage);
+    for (const int kills : {30, 12}) account.AddTotalKill(kills);
+    EXPECT_TRUE(account.IsClearedStage(2));
+    const Platform::CloudFile::Values boards{{"Highest stage", std::int64_t(2)}, {"Total kills", std::int64_t(42)}};
+    EXPECT_TRUE(Platform::CloudFile::Decode(ReadFile(m_Folder.Path() + "/cloud/leaderboards.json")) == boards);
+}
+
+TEST_F(Account, TheFunnelsMakeUpForStepsMissedBeforeTheServiceWasReady) {
+    auto& service = Testing::FakeAnalytics::Install();
+    Start();
+    GameAnalyticsManager::LogStartPlay(1);
+    service.AnswerLastCheck(0);
+    RunFrames();
+    EXPECT_THAT(service.TakeEvents(), ElementsAre("FIRST_OPEN"));
+    GameAnalyticsManager::LogStartPlay(2);
+    EXPECT_THAT(service.TakeEvents(), ElementsAre("level_start", "GAME_START_FIRST", "GAME_START_SECOND"));
+
+    GameAnalyticsManager::LogStartPlay(5);
+    GameAnalyticsManager::LogEndPlay(5);
+    service.TakeEvents();
+    for (int count = 6; count <= 210; ++count) {
+        const bool isStep = count <= 10 || count == 15 || (count <= 100 && count % 10 == 0) || count % 50 == 0;
+        std::vector<std::string> expected{"level_start"};
+        if (isStep) expected.push_back(fmt::format("GAME_START_{}", count));
+        expected.emplace_back("level_end");
+        if (isStep && count <= 50) expected.push_back(fmt::format("GAME_END_{}", count));
+        GameAnalyticsManager::LogStartPlay(count);
+        GameAnalyticsManager::LogEndPlay(count);
+        EXPECT_EQ(service.TakeEvents(), expected);
+    }
+    EXPECT_EQ(Engine::Device().preferences->GetInt("PREFS_KEY_FUNNEL_STEP_FUNNEL_TESSARY_END"), 214);
+}
+
+}  // namespace
+}  // namespace Tessary

@@ -1,0 +1,192 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <future>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/desktop/DesktopFiles.h"
+#include "platform/desktop/FileAnalytics.h"
+#include "platform/desktop/FolderCloudSave.h"
+#include "platform/desktop/InterfaceNetwork.h"
+#include "tests/support/Folders.h"
+
+namespace Platform {
+namespace {
+
+using enum CloudPersistence;
+using Testing::ReadFile;
+
+class FolderCloud : public testing::Test {
+protected:
+    FolderCloud() { m_Cloud.Start({.autoCloudLoad = false}); }
+
+    std::shared_ptr<CloudVariable> Track(CloudVariable variable) {
+        auto tracked = std::make_shared<CloudVariable>(std::move(variable));
+        m_Cloud.Track(tracked);
+        return tracked;
+    }
+
+    bool Completes(void (CloudSave::*request)()) {
+        (m_Cloud.*request)();
+        return m_Cloud.TakeEvents().back().success;
+    }
+
+    std::string Backup() const { return ReadFile(m_Folder.Path() + "/cloud/backup.json"); }
+
+    Testing::TemporaryFolder m_Folder;
+    std::string m_Shown;
+    FolderCloudSave m_Cloud{std::make_shared<DesktopFiles>("", m_Folder.Path()), m_Folder.Path() + "/cloud",
+                            [this](const std::string&, const std::string& text) { m_Shown = text; }};
+};
+
+TEST_F(FolderCloud, ADownloadMergesEachTypeByItsRule) {
+    const struct {
+        CloudPersistence persistence;
+        CloudVariable::Value uploaded, local, expected;
+    } cases[] = {
+        {Latest, -5, 9, -5},
+        {Latest, INT64_MAX, std::int64_t(0), INT64_MAX},
+        {Latest, 0.1f, 0.0f, 0.1f},
+        {Latest, std::numeric_limits<double>::infinity(), 0.0, std::numeric_limits<double>::infinity()},
+        {Latest, false, true, false},
+        {Latest, "한국어\n", "", "한국어\n"},
+        {Highest, CloudDate{5}, CloudDate{9}, CloudDate{9}},
+        {Highest, 9, 5, 9},
+        {Lowest, 5.5, 9.0, 5.5},
+        {Lowest, 9, 5, 5},
+    };
+    std::vector<std::shared_ptr<CloudVariable>> variables;
+    for (const auto& each : cases) {
+        variables.push_back(Track({std::to_string(variables.size()), each.persistence, each.uploaded, each.local}));
+    }
+    m_Cloud.Upload();
+    for (std::size_t i = 0; i < variables.size(); ++i) variables[i]->value = cases[i].local;
+    const auto later = Track({"NotInTheBackup", Latest, 0, 23});
+
+    ASSERT_TRUE(Completes(&CloudSave::Download));
+    for (std::size_t i = 0; i < variables.size(); ++i) EXPECT_TRUE(variables[i]->value == cases[i].expected) << i;
+    EXPECT_EQ(std::get<int>(later->value), 23);
+}
+
+TEST_F(FolderCloud, AMissingOrDamagedBackupChangesNothing) {
+    const auto first = Track({"A", Latest, 1234, 0});
+    const auto second = Track({"B", Latest, 5678, 0});
+    EXPECT_FALSE(Completes(&CloudSave::Download));
+    ASSERT_TRUE(Completes(&CloudSave::Upload));
+    const std::string good = Backup();
+    first->value = 1;
+
+    const std::string deep = R"({"checksum": "", "values": {"A": {"type": "int", "value": "1", "x": )" +
+                             std::string(200000, '[') + std::string(200000, ']') + "}}}";
+    for (const std::string& damaged :
+         {std::string(), good.substr(0, good.size() / 2), std::string(good).replace(good.find("5678"), 1, "6"),
+          std::string(R"({"values": {}})"), std::string("[]"), deep, *CloudFile::Encode({{"A", 2}, {"B", "text"}})}) {
+        m_Folder.Write("cloud/backup.json", damaged);
+        EXPECT_FALSE(Completes(&CloudSave::Download)) << damaged.substr(0, 200);
+        EXPECT_EQ(std::get<int>(first->value), 1);
+    }
+}
+
+TEST_F(FolderCloud, AFullDiskFailsTheUploadAndKeepsTheEarlierBackup) {
+    const auto point = Track({"Point", Latest, 1, 0});
+    ASSERT_TRUE(Completes(&CloudSave::Upload));
+    const std::string earlier = Backup();
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{20, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    point->value = 2;
+    const bool uploaded = Completes(&CloudSave::Upload);
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(uploaded);
+    EXPECT_EQ(Backup(), earlier);
+}
+
+TEST_F(FolderCloud, ABoardKeepsTheBestScoreOfASignedInPlayer) {
+    m_Cloud.SubmitScore("Kills", 999);
+    ASSERT_TRUE(Completes(&CloudSave::SignIn));
+    for (const int score : {40, 70, 50}) m_Cloud.SubmitScore("Kills", score);
+    m_Cloud.SubmitScore("Stage", 2);
+
+    m_Cloud.ShowLeaderboard("Kills");
+    EXPECT_EQ(m_Shown, "Kills: 70\n");
+    m_Cloud.ShowLeaderboard("");
+    EXPECT_EQ(m_Shown, "Kills: 70\nStage: 2\n");
+}
+
+TEST(AnalyticsFile, KeepsTheLatestEventsAsWholeLinesWithinItsLimit) {
+    const Testing::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/events";
+    FileAnalytics analytics(file, FileAnalytics::Pace::Lockstep, 1000);
+    for (int i = 0; i < 100; ++i) analytics.LogEvent("Step", {{{"Number", i}, {"Text", "a\n\"\xff"}}});
+
+    EXPECT_LE(ReadFile(file).size(), 1000u);
+    EXPECT_LE(ReadFile(file + ".old").size(), 1000u);
+    std::vector<int> numbers;
+    std::istringstream lines(ReadFile(file + ".old") + ReadFile(file));
+    for (std::string line; std::getline(lines, line);) {
+        numbers.push_back(nlohmann::json::parse(line).at("parameters").at("Number"));
+    }
+    ASSERT_GT(numbers.size(), 10u);
+    EXPECT_EQ(numbers.front() + numbers.size(), 100u);
+}
+
+TEST(AnalyticsFileThreads, TheCheckAnswersOnAWorkerAndFailsWithoutAPlaceToWrite) {
+    const Testing::TemporaryFolder folder;
+    FileAnalytics analytics(folder.Path() + "/later/events", FileAnalytics::Pace::Background);
+    const auto check = [&] {
+        const auto answer = std::make_shared<std::promise<int>>();
+        std::future<int> status = answer->get_future();
+        analytics.CheckDependencies([answer, caller = std::this_thread::get_id()](int result) {
+            EXPECT_NE(std::this_thread::get_id(), caller);
+            answer->set_value(result);
+        });
+        return status.get();
+    };
+    EXPECT_EQ(check(), FileAnalytics::CannotWrite);
+    folder.Write("later/other", "");
+    EXPECT_EQ(check(), Analytics::Available);
+}
+
+TEST(NetworkInterfaces, OnlyAConnectedInterfaceWithARealAddressCounts) {
+    using enum Reachability;
+    constexpr unsigned Connected = IFF_UP | IFF_RUNNING;
+    struct {
+        std::string name;
+        unsigned flags;
+        const char* address;
+        Reachability withThoseAbove;
+        sockaddr_in socket{};
+        ifaddrs entry{};
+    } cases[] = {
+        {"lo", Connected | IFF_LOOPBACK, "127.0.0.1", NotReachable},
+        {"eth0", IFF_UP, "10.0.0.2", NotReachable},
+        {"eth1", Connected, "169.254.3.4", NotReachable},
+        {"tun0", Connected, nullptr, NotReachable},
+        {"wwan0", Connected, "10.0.0.3", ViaCarrierDataNetwork},
+        {"wlan0", Connected, "192.168.1.2", ViaLocalAreaNetwork},
+    };
+    ifaddrs* list = nullptr;
+    for (auto& each : cases) {
+        each.entry.ifa_next = std::exchange(list, &each.entry);
+        each.entry.ifa_name = each.name.data();
+        each.entry.ifa_flags = each.flags;
+        each.socket.sin_family = AF_INET;
+        if (each.address && inet_pton(AF_INET, each.address, &each.socket.sin_addr)) {
+            each.entry.ifa_addr = reinterpret_cast<sockaddr*>(&each.socket);
+        }
+        EXPECT_EQ(InterfaceNetwork::Judge(list), each.withThoseAbove) << each.name;
+    }
+}
+
+}  // namespace
+}  // namespace Platform
