@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Testing {
+
+// How often this thread has taken memory from the heap. Compare two readings.
+long AllocationCount();
+
+}  // namespace Testing
