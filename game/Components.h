@@ -7,6 +7,11 @@ void RegisterComponents();
 
 // One for each sub-folder, defined there in a Components.cpp.
 void RegisterAccountComponents();
+void RegisterActorComponents();
+void RegisterCommonComponents();
+void RegisterEffectComponents();
+void RegisterFlowComponents();
+void RegisterProgressComponents();
 void RegisterSoundComponents();
 
 }  // namespace Tessary

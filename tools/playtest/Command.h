@@ -22,5 +22,6 @@ struct Command {
 // The tables of commands. Interpreter.cpp lists them.
 std::span<const Command> DeviceCommands();
 std::span<const Command> InterfaceCommands();
+std::span<const Command> GameCommands();
 
 }  // namespace Playtest

@@ -43,7 +43,7 @@ void Driver::RunFrame() {
 
 bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {
     for (long long frames = std::llround(seconds / FrameLength); !done(); --frames) {
-        if (frames <= 0 || IsQuitting() || m_Fault) return false;
+        if (frames <= 0 || IsInterrupted()) return false;
         RunFrame();
     }
     return true;

@@ -33,6 +33,8 @@ public:
 
     Platform::HeadlessWindow& Window() { return *m_Window; }
     bool IsQuitting();
+    // By the game's quit or by a fault.
+    bool IsInterrupted() { return IsQuitting() || m_Fault; }
     // Ends the game in good order. Nothing but IsQuitting and TakeFault may follow.
     void ShutDown() { m_Host.reset(); }
     // The first fault that the engine reported since the last call.

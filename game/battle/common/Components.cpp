@@ -1,0 +1,14 @@
+#include "game/Components.h"
+
+#include "game/battle/common/LocalizeText.h"
+#include "game/battle/common/PlatformSwitch.h"
+#include "game/battle/common/UIWorldSpaceCameraScaler.h"
+#include "game/battle/common/mrSc.h"
+
+namespace Tessary {
+
+void RegisterCommonComponents() {
+    Engine::Register<LocalizeText, mrSc, Perrinvale::UITextPlatforms, PlatformSwitch, UIWorldSpaceCameraScaler>();
+}
+
+}  // namespace Tessary

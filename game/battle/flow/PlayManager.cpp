@@ -1,0 +1,138 @@
+#include "game/battle/flow/PlayManager.h"
+
+#include "engine/scene/Time.h"
+#include "framework/core/behaviours/FrameRateManager.h"
+#include "framework/services/cloud/CloudManager.h"
+#include "framework/services/time/TimeManager.h"
+#include "game/battle/actors/EnemyManager.h"
+#include "game/battle/actors/Player.h"
+#include "game/battle/effects/MainCamera.h"
+#include "game/battle/flow/BattleInfoManager.h"
+#include "game/battle/flow/ResourcesManager.h"
+#include "game/battle/flow/RootTransformManager.h"
+#include "game/battle/flow/StageManager.h"
+#include "game/battle/hud/ContinuePanel.h"
+#include "game/battle/hud/StageStartCountText.h"
+#include "game/battle/windows/GameOverWindow.h"
+#include "game/battle/windows/UIManager.h"
+#include "game/meta/account/AccountManager.h"
+#include "game/meta/account/GameAnalyticsManager.h"
+
+namespace Tessary {
+namespace {
+
+constexpr float ClearTimeScale = 0.1f;
+constexpr float ClearRecoveryRate = 1.0f / 3;  // of the time scale, each real second
+
+// A stored count may already stand at the top of its range.
+int CountOneMore(int count) {
+    return Engine::Truncate(count + 1.0);
+}
+
+}  // namespace
+
+void PlayManager::Validate() const {
+    ResourcesManager::RequireTemplate(PLAYER_PATH, PLAYER_NAME);
+}
+
+void PlayManager::OnStart() {
+    Zentri::FrameRateManager::SetManualFrameRate(60);
+    EnterLobby(0, false);
+    StageStartCountText::onFinishCount.Add({this, &PlayManager::OnFinishCount});
+    BattleInfoManager::onEndFreeSkillSelect.Add({this, &PlayManager::EnterGameDirction});
+    StageManager::onClearStage.Add({this, &PlayManager::StageClear});
+}
+
+void PlayManager::EnterGame(int stageID, bool isExperience, ClassManager::Kind_Class oriKind) {
+    const ClassManager::User_Class* userClass = ClassManager::instance()->GetSelectedClass();
+    if (!userClass || !StageManager::instance()->GetStageInfo(stageID)) return;
+
+    if (m_CurrentPlayer) m_CurrentPlayer->Remove();
+    m_CurrentPlayer = CreatePlayer();
+    if (!m_CurrentPlayer) return;
+    m_IsExperience = isExperience;
+    m_iStageID = stageID;
+    m_OriClassKind = oriKind;
+    m_CurrentPlayer->SetClass(*userClass);
+
+    AccountManager& account = *AccountManager::instance();
+    account.SetPlayCount(CountOneMore(account.PlayCount()));
+    GameAnalyticsManager::LogStartPlay(account.PlayCount());
+
+    StageManager::instance()->EnterGame(m_iStageID);
+    BattleInfoManager::instance()->ApplySkillToPlayer(true);
+    SetStep(STEP::INGAME);
+    BattleInfoManager::instance()->FreeSkillProcess();
+    onEnterGame.Call();
+}
+
+void PlayManager::StartGame() {
+    StageManager::instance()->StartGame();
+    m_CurrentPlayer->StartPlay();
+    onStartGame.Call();
+}
+
+// The slow motion writes the engine's time scale itself, past the clock's factors.
+Engine::Routine PlayManager::CoStageClear() {
+    UIManager::instance()->ContinuePanel()->Hide();
+    EnemyManager::instance()->KillAllEnemy();
+    MainCamera::instance()->SetActiveMotionBlur(true);
+    Engine::Time::SetScale(ClearTimeScale);
+    while (Engine::Time::Scale() < 1) {
+        co_await Engine::NextFrame();
+        Engine::Time::SetScale(Engine::Time::Scale() + Engine::Time::RealDelta() * ClearRecoveryRate);
+    }
+    Engine::Time::SetScale(1);
+    MainCamera::instance()->SetActiveMotionBlur(false);
+    UIManager::instance()->GameOverWindow()->Open(true);
+}
+
+void PlayManager::GameOver() {
+    m_IsGameOver = true;
+    onGameOver();
+    UIManager::instance()->OnGameOver();
+}
+
+void PlayManager::EnterLobby(int gainPoint, bool saveLocal) {
+    AccountManager& account = *AccountManager::instance();
+    if (gainPoint > 0) {
+        account.SetPlayEndCount(CountOneMore(account.PlayEndCount()));
+        GameAnalyticsManager::LogEndPlay(account.PlayEndCount());
+    }
+    if (saveLocal) Zentri::CloudManager::SaveLocal();
+    SetStep(STEP::LOBBY);
+    account.AddPoint(gainPoint);
+}
+
+void PlayManager::SetStep(STEP step) {
+    m_CurrentStep = step;
+    if (step == STEP::INGAME) {
+        m_IsGameOver = false;
+        Zentri::TimeManager::SetTimeBaseScale(BattleInfoManager::instance()->BaseTimeScale);
+    } else if (step == STEP::LOBBY) {
+        GreetInLobby();
+        Zentri::TimeManager::SetTimeBaseScale(1);
+        StartLobby();
+    }
+    onChangeStep(step);
+}
+
+void PlayManager::GreetInLobby() {
+    if (std::exchange(m_IsExperience, false)) AccountManager::instance()->SetSelectedClassKind(m_OriClassKind);
+}
+
+void PlayManager::StartLobby() {
+    if (m_CurrentPlayer) m_CurrentPlayer->Remove();
+}
+
+Player* PlayManager::CreatePlayer() {
+    Engine::SceneObject* object = ResourcesManager::instance()->CreateObject(
+        PLAYER_PATH, PLAYER_NAME, RootTransformManager::instance()->Root_Player);
+    return object ? object->GetComponent<Player>() : nullptr;
+}
+
+void PlayManager::SetPlayer(Player* player) {
+    m_CurrentPlayer = player;
+}
+
+}  // namespace Tessary

@@ -1,0 +1,13 @@
+#include "game/Components.h"
+
+#include "game/meta/progress/ArtifactManager.h"
+#include "game/meta/progress/ClassManager.h"
+#include "game/meta/progress/ResearchManager.h"
+
+namespace Tessary {
+
+void RegisterProgressComponents() {
+    Engine::Register<ArtifactManager, ClassManager, ResearchManager>();
+}
+
+}  // namespace Tessary
