@@ -11,6 +11,8 @@ class Sprite;
 
 namespace Tessary {
 
+class LevelTables;
+
 enum class Skill_Kind {
     BaseProjectile,
     MagicMissile,
@@ -106,6 +108,8 @@ class SkillReceiver : public Engine::Component {
 public:
     // Recomputes everything from the record: at the start of a run, after each pick and after each artifact change.
     virtual void OnApplySkill(const SkillBase& skill) = 0;
+    // `kind` is one of the skills that this receiver serves.
+    virtual const LevelTables& TablesOf(Skill_Kind kind) const = 0;
 };
 
 }  // namespace Tessary
