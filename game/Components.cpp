@@ -4,6 +4,7 @@ namespace Tessary {
 
 void RegisterComponents() {
     RegisterAccountComponents();
+    RegisterSkillComponents();
     RegisterSoundComponents();
 }
 

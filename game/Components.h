@@ -12,6 +12,7 @@ void RegisterCommonComponents();
 void RegisterEffectComponents();
 void RegisterFlowComponents();
 void RegisterProgressComponents();
+void RegisterSkillComponents();
 void RegisterSoundComponents();
 
 }  // namespace Tessary
