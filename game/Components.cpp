@@ -6,6 +6,9 @@ void RegisterComponents() {
     RegisterAccountComponents();
     RegisterSkillComponents();
     RegisterSoundComponents();
+    RegisterHudComponents();
+    RegisterWindowComponents();
+    RegisterLobbyComponents();
 }
 
 }  // namespace Tessary

@@ -14,5 +14,8 @@ void RegisterFlowComponents();
 void RegisterProgressComponents();
 void RegisterSkillComponents();
 void RegisterSoundComponents();
+void RegisterHudComponents();
+void RegisterWindowComponents();
+void RegisterLobbyComponents();
 
 }  // namespace Tessary

@@ -91,6 +91,8 @@ public:
     bool IsRunAlive() const { return m_IsRunAlive; }
     // Stays set until the next run's play starts.
     bool IsClearStage() const { return m_IsClearStage; }
+    // From the clear until the lobby.
+    bool HasEndedInClear() const { return m_IsClearStage && !m_IsRunAlive && m_CurrentStageInfo; }
     float StartTime() const { return m_fStartTime; }
     // How long the run lasted, once it has ended.
     float ResultTime() const { return m_fResultTime; }

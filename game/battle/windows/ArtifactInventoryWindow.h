@@ -20,6 +20,7 @@ public:
     std::vector<Engine::Handle<AcquireArtifactSlot>> AcquireSlots;
 
     void Describe(Engine::Description& d) override;
+    void Validate() const override;
 
     void Init() override;
     // Call it before Open. The first artifact is the one that can be equipped.

@@ -34,6 +34,7 @@ public:
         Engine::Handle<Engine::Text> Explanation;
         Engine::Handle<Engine::SceneObject> CanSelectPropertyObj;
         Engine::Handle<Engine::Image> Icon;
+        Engine::Handle<Engine::SceneObject> NewSkillObj;  // optional; marks a skill that is not learned yet
         Skill_Kind Kind = Skill_Kind::Count;
         bool IsGoToSelectProperty = false;
 

@@ -44,7 +44,6 @@ public:
 
     void Describe(Engine::Description& d) override;
 
-    void Open() override;
     void Open_MySkill();
     void OnClickClose() { Close(); }
 };
