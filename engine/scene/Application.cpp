@@ -5,6 +5,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/ContactEvent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
@@ -137,7 +138,7 @@ void RegisterComponents() {
     RegisterRenderComponents();
     RegisterInterfaceComponents();
     Register<AudioSource>();
-    Register<Rigidbody, CircleCollider, BoxCollider, PhysicsSettings>();
+    Register<Rigidbody, CircleCollider, BoxCollider, ContactEvent, PhysicsSettings>();
     Register<Animator, AmbientMotion>();
 }
 
