@@ -6,6 +6,7 @@
 #include "framework/services/time/TimeManager.h"
 #include "framework/services/time/TimeSources.h"
 #include "platform/Http.h"
+#include "platform/desktop/HeadlessWindow.h"
 #include "tests/framework/services/ServiceTest.h"
 #include "tests/support/LoopbackServer.h"
 
