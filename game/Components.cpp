@@ -4,11 +4,16 @@ namespace Tessary {
 
 void RegisterComponents() {
     RegisterAccountComponents();
+    RegisterActorComponents();
+    RegisterCommonComponents();
+    RegisterEffectComponents();
+    RegisterFlowComponents();
+    RegisterHudComponents();
+    RegisterLobbyComponents();
+    RegisterProgressComponents();
     RegisterSkillComponents();
     RegisterSoundComponents();
-    RegisterHudComponents();
     RegisterWindowComponents();
-    RegisterLobbyComponents();
 }
 
 }  // namespace Tessary

@@ -12,7 +12,7 @@ namespace {
 
 const Command& TakeCommand(Arguments& arguments) {
     std::string names;
-    for (const std::span<const Command> table : {DeviceCommands(), InterfaceCommands()}) {
+    for (const std::span<const Command> table : {DeviceCommands(), InterfaceCommands(), GameCommands()}) {
         for (const Command& command : table) {
             if (arguments.Take(command.name)) return command;
             names += fmt::format("{}{}", names.empty() ? "" : ", ", command.name);

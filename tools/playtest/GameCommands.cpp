@@ -1,0 +1,188 @@
+#include <algorithm>
+
+#include "engine/scene/Time.h"
+#include "game/battle/actors/Enemy.h"
+#include "game/battle/actors/EnemyManager.h"
+#include "game/battle/actors/Player.h"
+#include "game/battle/flow/BattleInfoManager.h"
+#include "game/battle/flow/PlayManager.h"
+#include "game/battle/flow/StageManager.h"
+#include "game/meta/account/AccountManager.h"
+#include "game/meta/progress/ArtifactManager.h"
+#include "game/meta/progress/ResearchManager.h"
+#include "tools/playtest/Bot.h"
+#include "tools/playtest/Command.h"
+#include "tools/playtest/Interface.h"
+
+// Reading the game's state, playing it, and setting situations up.
+namespace Playtest {
+namespace {
+
+using namespace Tessary;
+
+constexpr double LoadingPatience = 10;
+constexpr int MostSpawns = 10'000;
+
+template <class Manager>
+Manager& Get() {
+    if (!Manager::instance())
+        throw std::runtime_error("this scene has no " + Engine::ComponentType::NameOf(typeid(Manager)));
+    return *Manager::instance();
+}
+
+template <class Row>
+Row& Existing(Row* row) {
+    if (!row) throw std::runtime_error("the table has no such row");
+    return *row;
+}
+
+Player& RunningPlayer() {
+    Player* player = Get<PlayManager>().CurrentPlayer();
+    if (!player) throw std::runtime_error("no run is under way");
+    return *player;
+}
+
+// What is set before the load would be lost to it.
+AccountManager& LoadedAccount(Driver& driver) {
+    AccountManager& account = Get<AccountManager>();
+    if (!driver.RunUntil([&] { return account.IsLoadComplete(); }, LoadingPatience)) {
+        throw std::runtime_error("the account has not loaded");
+    }
+    return account;
+}
+
+void State(Driver&, Arguments&, Answer& answer) {
+    const BattleInfoManager& run = Get<BattleInfoManager>();
+    const Player* player = Get<PlayManager>().CurrentPlayer();
+    const Engine::Vector3 position = player ? player->Position() : Engine::Vector3(0);
+    answer["step"] = Engine::EnumName(Get<PlayManager>().CurrentStep());
+    answer["timeScale"] = Engine::Time::Scale();
+    answer["points"] = Get<AccountManager>().Point();
+    answer["hp"] = run.HP.Value();
+    answer["hpMax"] = run.HP_Max.Value();
+    answer["mp"] = run.MP.Value();
+    answer["level"] = run.Level.Value();
+    answer["kills"] = run.KillCount();
+    answer["enemies"] = std::ranges::count(Get<EnemyManager>().List_Enemy(), false, &Enemy::IsDead);
+    answer["position"] = {position.x, position.y};
+    for (const SkillBase& skill : run.Skills())
+        answer["skills"][std::string(Engine::EnumName(skill.Kind))] = skill.Level;
+    answer["artifacts"] = Answer::array();
+    for (const auto& slot : Get<ArtifactManager>().ArtifactInventory) {
+        if (!slot.IsEmpty()) answer["artifacts"].push_back(slot.ArtifactID);
+    }
+}
+
+float SecondsPlayed() {
+    const StageManager& stage = Get<StageManager>();
+    if (!stage.IsRunAlive()) return stage.ResultTime();
+    return RunningPlayer().IsPlaying() ? Engine::Time::Now() - stage.StartTime() : 0;
+}
+
+void PlayBot(Driver& driver, Arguments& arguments, Answer& answer) {
+    const double seconds = arguments.Seconds();
+    const Bot::Style style = arguments.Remaining() > 0 ? arguments.Enumerator<Bot::Style>() : Bot::Style::kite;
+    RunningPlayer();
+    Bot(driver, style).Play(seconds);
+
+    const bool over = IsOnShow("InGame/GameOverWindow");
+    answer["result"] = !over ? "playing" : Get<PlayManager>().IsGameOver() ? "defeat" : "clear";
+    answer["seconds"] = SecondsPlayed();
+    answer["kills"] = Get<BattleInfoManager>().KillCount();
+    answer["level"] = Get<BattleInfoManager>().Level.Value();
+}
+
+void CheatPoints(Driver& driver, Arguments& arguments, Answer&) {
+    LoadedAccount(driver).SetPoint(arguments.Integer(0, std::numeric_limits<long long>::max()));
+}
+
+void CheatClass(Driver& driver, Arguments& arguments, Answer&) {
+    AccountManager& account = LoadedAccount(driver);
+    auto& row = Existing(Get<ClassManager>().GetClass(arguments.Enumerator<ClassManager::Kind_Class>()));
+    row.SetLevel(static_cast<int>(arguments.Integer(0, row.Level_Max)));
+    account.SaveClassProgress(row.Class);
+    Get<ClassManager>().SetSelectedClass(row.Class);
+}
+
+void CheatResearch(Driver& driver, Arguments& arguments, Answer&) {
+    AccountManager& account = LoadedAccount(driver);
+    auto& row = Existing(Get<ResearchManager>().GetResearchInfo(arguments.Enumerator<ResearchManager::ResearchKind>()));
+    row.SetLevel(std::min(arguments.Count(), row.MaxLevel));
+    account.SaveResearch();
+}
+
+// A level past the maximum also completes the properties.
+void CheatSkill(Driver&, Arguments& arguments, Answer&) {
+    SkillBase& skill = Existing(Get<BattleInfoManager>().GetSkill(arguments.Enumerator<Skill_Kind>()));
+    const int level = arguments.Count();
+    Player& player = RunningPlayer();
+    skill.InitPropertiesLevel();
+    skill.SetLevel(std::min(level, skill.MaxLevel));
+    for (std::size_t turn = 0; level > skill.MaxLevel && skill.CanBeOffered(); ++turn) {
+        skill.LevelUp_Property(skill.Properties[turn % skill.Properties.size()].ID);
+    }
+
+    // No run ever takes a skill away, so a receiver would go on as it was.
+    SkillReceiver* receiver = player.ReceiverOf(skill.Kind);
+    const bool shared = receiver == player.ReceiverOf(Skill_Kind::MaxHP);
+    if (receiver && !shared) receiver->Owner().SetActive(level > 0);
+    player.OnSkillLevelUp(skill);
+}
+
+// Into the first free slot, or else the last.
+void CheatArtifact(Driver&, Arguments& arguments, Answer&) {
+    RunningPlayer();
+    ArtifactManager& artifacts = Get<ArtifactManager>();
+    const int id = Existing(artifacts.GetArtifactInfo(arguments.Count())).ID;
+    int slot = 0;
+    while (slot + 1 < ArtifactManager::SLOT_MAX && !artifacts.ArtifactInventory[slot].IsEmpty()) ++slot;
+    artifacts.EquipArtifact(id, slot);
+}
+
+void CheatSpawn(Driver& driver, Arguments& arguments, Answer&) {
+    RunningPlayer();
+    const int id = arguments.Count();
+    for (long long left = arguments.Integer(0, MostSpawns); left > 0; --left) {
+        Existing(Get<EnemyManager>().CreateEnemy(id, false));
+    }
+    driver.RunFrame();
+}
+
+// For the rest of this run.
+void CheatInvulnerable(Driver&, Arguments&, Answer&) {
+    Player& player = RunningPlayer();
+    player.DamageImmunTime = std::numeric_limits<float>::infinity();
+    player.SetDamageImmun();
+}
+
+void CheatEnergy(Driver&, Arguments& arguments, Answer&) {
+    RunningPlayer();
+    Get<BattleInfoManager>().ObtainMP(static_cast<float>(arguments.Count()));
+}
+
+void CheatOffer(Driver&, Arguments&, Answer&) {
+    RunningPlayer();
+    Get<ArtifactManager>().ObtainArtifact();
+}
+
+constexpr Command Commands[] = {
+    {"state", "", State},
+    {"bot", "SECONDS [STYLE]", PlayBot},
+    {"cheat points", "N", CheatPoints},
+    {"cheat class", "KIND LEVEL", CheatClass},
+    {"cheat research", "KIND LEVEL", CheatResearch},
+    {"cheat skill", "KIND LEVEL", CheatSkill},
+    {"cheat artifact", "ID", CheatArtifact},
+    {"cheat spawn", "ID COUNT", CheatSpawn},
+    {"cheat invulnerable", "", CheatInvulnerable},
+    {"cheat energy", "N", CheatEnergy},
+    {"cheat offer", "", CheatOffer},
+};
+
+}  // namespace
+
+std::span<const Command> GameCommands() {
+    return Commands;
+}
+
+}  // namespace Playtest
