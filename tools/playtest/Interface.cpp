@@ -11,6 +11,9 @@
 namespace Playtest {
 namespace {
 
+// A window that has just opened is still moving, or guards against stray touches.
+constexpr double OpeningSeconds = 0.5;
+
 Engine::SceneObject* Lookup(const std::string& path) {
     return Engine::Scene::Find(path == "." ? "UI" : "UI/" + path);
 }
@@ -55,12 +58,16 @@ std::vector<Engine::SceneObject*> FindButtons(const Engine::SceneObject& root, s
 }
 
 void Tap(Driver& driver, Engine::SceneObject& button) {
-    const Engine::Vector2 centre = Engine::RectTransform::Of(button).ScreenRect().Center();
+    const Engine::Handle<Engine::RectTransform> rect = Engine::RectTransform::Of(button);
+    const auto isInReach = [&] { return Engine::Pointer::PressTarget(rect->ScreenRect().Center()) == &button; };
+    driver.RunUntil(isInReach, OpeningSeconds);
+
+    const Engine::Vector2 centre = rect->ScreenRect().Center();
     const Engine::Vector2 screen = Engine::Screen::Size();
     if (!Engine::Rect{0, 0, screen.x, screen.y}.Contains(centre)) {
         throw std::runtime_error(button.Path() + " is off screen");
     }
-    if (Engine::Pointer::PressTarget(centre) != &button) {
+    if (!isInReach()) {
         const Engine::SceneObject* cover = Engine::Pointer::HitTest(centre);
         throw std::runtime_error(button.Path() + (cover ? " is covered by " + cover->Path() : " is out of reach"));
     }

@@ -20,7 +20,7 @@ std::vector<std::string> TextsOnShow(const Engine::SceneObject& root);
 // The active buttons, toggles and other click listeners that are bound to `handler`.
 std::vector<Engine::SceneObject*> FindButtons(const Engine::SceneObject& root, std::string_view handler);
 
-// Presses and releases the pointer on the button's centre. Throws when that is off screen or covered.
+// Presses and releases the pointer on the button's centre. Throws when that stays off screen or covered.
 void Tap(Driver& driver, Engine::SceneObject& button);
 
 }  // namespace Playtest

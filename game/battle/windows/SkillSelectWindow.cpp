@@ -62,6 +62,8 @@ void SkillSelectWindow::SkillLevelUpButton::SetSkill(const SkillBase* skill) {
 void SkillSelectWindow::Describe(Engine::Description& d) {
     LevelUpWindow::Describe(d);
     d.Required("LevelUpButtons", LevelUpButtons);
+    d.Required("HeadingObj_LevelUp", HeadingObj_LevelUp);
+    d.Required("HeadingObj_Free", HeadingObj_Free);
     d.Required("GetBackMessageTextObj", GetBackMessageTextObj);
     d.Handler("OnClickSkill_1", &SkillSelectWindow::OnClickSkill_1);
     d.Handler("OnClickSkill_2", &SkillSelectWindow::OnClickSkill_2);
@@ -73,6 +75,8 @@ void SkillSelectWindow::Describe(Engine::Description& d) {
 void SkillSelectWindow::Open(const std::vector<const SkillBase*>& listSkills, bool isFree) {
     Open();
     m_IsFree = isFree;
+    HeadingObj_LevelUp->SetActive(!isFree);
+    HeadingObj_Free->SetActive(isFree);
     GetBackMessageTextObj->SetActive(!isFree);
     for (std::size_t slot = 0; slot < LevelUpButtons.size(); ++slot) {
         LevelUpButtons[slot].SetSkill(slot < listSkills.size() ? listSkills[slot] : nullptr);

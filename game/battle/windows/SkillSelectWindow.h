@@ -44,6 +44,8 @@ public:
     };
 
     std::vector<SkillLevelUpButton> LevelUpButtons;
+    Engine::Handle<Engine::SceneObject> HeadingObj_LevelUp;
+    Engine::Handle<Engine::SceneObject> HeadingObj_Free;
     // Holds the skip, which a free pick does not offer.
     Engine::Handle<Engine::SceneObject> GetBackMessageTextObj;
 
