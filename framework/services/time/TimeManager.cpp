@@ -237,7 +237,8 @@ Engine::Routine TimeManager::CoQuerySource(std::string url, Parser parse) {
     std::optional<DateTime> time;
     if (!url.empty()) {
         const std::unique_ptr<Platform::HttpRequest> request = Engine::Device().http->Get(url, ReplyLimits);
-        co_await Engine::Until([&request] { return request->IsDone(); });
+        // The runner resumes this every frame, whatever it waits for.
+        while (!request->IsDone()) co_await Engine::NextFrame();
         time = parse(ReplyText(url, request->Response()));
     }
     s_bSyncedServerTime = time.has_value();

@@ -9,6 +9,7 @@
 #include "framework/services/cloud/CloudManager.h"
 #include "framework/services/cloud/Leaderboards.h"
 #include "game/Constants.h"
+#include "game/battle/flow/PlayManager.h"
 #include "game/meta/account/GameAnalyticsManager.h"
 #include "platform/Preferences.h"
 
@@ -91,6 +92,8 @@ void AccountManager::OnLoadComplete_CloudManager() {
     m_IsLoadComplete = true;
     if (m_FirstOpen) SetCurrentLanguage(static_cast<int>(Engine::Application::Language()));
     AchievementRecord();
+    if (ClassManager* classes = ClassManager::instance()) classes->OnLoadComplete_CloudManager();
+    if (PlayManager* play = PlayManager::instance()) play->OnLoadComplete_CloudManager();
 }
 
 void AccountManager::SetCurrentLanguage(int language) {

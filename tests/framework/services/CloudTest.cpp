@@ -128,6 +128,8 @@ TEST_F(Cloud, AFailureIsBlamedOnTheNetworkOnlyWhenTheWatcherSeesNone) {
 TEST_F(Cloud, AnAutomaticLoadCompletesOnceWhateverFails) {
     CloudObEncInt point("Point", Latest, 0, 0);
     const auto startsWith = [&](const std::string& switches) {
+        Engine::Destroy(Engine::Scene::Find("Cloud"));
+        RunFrames();
         EncryptPrefs::SetInt("Point", 5);
         m_Loads = 0;
         Start(switches);

@@ -152,7 +152,7 @@ TEST_F(Clock, EachRefreshTriesTheSourcesInTurnAndThenTheDevice) {
 TEST_F(Clock, ARefusedConnectionAndAStallHoldNothingUp) {
     m_Server.Stall("/time");
     Start(LoopbackServer::DeadUrl(), m_Server.Url("/time"));
-    while (m_Server.RequestCount("/time") == 0) Pass(0);
+    while (m_Clock->isFetching() && m_Server.RequestCount("/time") == 0) Pass(0);
     m_Clock->FetchServerTime();
     RunSeconds(1);
     EXPECT_TRUE(FollowsTheDevice());
