@@ -6,19 +6,24 @@
 namespace Engine {
 namespace {
 
-constinit std::vector<std::uint32_t> s_FreeSlots;
 int s_LastInstanceID = 0;
+
+// Made by the first object, so that it outlives the static ones too.
+std::vector<std::uint32_t>& FreeSlots() {
+    static std::vector<std::uint32_t> slots;
+    return slots;
+}
 
 }  // namespace
 
 Object::Object() {
-    if (s_FreeSlots.empty()) {
-        s_FreeSlots.push_back(static_cast<std::uint32_t>(Life::s_Generations.size()));
+    if (FreeSlots().empty()) {
+        FreeSlots().push_back(static_cast<std::uint32_t>(Life::s_Generations.size()));
         Life::s_Generations.push_back(1);
     }
-    m_Life.m_Slot = s_FreeSlots.back();
+    m_Life.m_Slot = FreeSlots().back();
     m_Life.m_Generation = Life::s_Generations[m_Life.m_Slot];
-    s_FreeSlots.pop_back();
+    FreeSlots().pop_back();
     m_InstanceID = s_LastInstanceID = s_LastInstanceID % std::numeric_limits<int>::max() + 1;
 }
 
@@ -29,7 +34,7 @@ Object::~Object() {
 void Object::EndLife() {
     if (!m_Life.IsAlive()) return;
     // A slot whose generations have run out is retired, so that no old handle comes back to life.
-    if (++Life::s_Generations[m_Life.m_Slot] != 0) s_FreeSlots.push_back(m_Life.m_Slot);
+    if (++Life::s_Generations[m_Life.m_Slot] != 0) FreeSlots().push_back(m_Life.m_Slot);
 }
 
 void ThrowNullHandle() {
