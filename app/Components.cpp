@@ -2,6 +2,7 @@
 
 #include "engine/scene/Application.h"
 #include "framework/core/CoreComponents.h"
+#include "framework/interface/InterfaceComponents.h"
 #include "framework/services/ServiceComponents.h"
 #include "game/Components.h"
 
@@ -10,6 +11,7 @@ namespace App {
 void RegisterComponents() {
     Engine::RegisterComponents();
     Zentri::RegisterCoreComponents();
+    Zentri::RegisterInterfaceComponents();
     Zentri::RegisterServiceComponents();
     Tessary::RegisterComponents();
 }

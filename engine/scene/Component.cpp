@@ -14,7 +14,9 @@ namespace {
 
 std::vector<const ComponentType*> s_Registered;
 
+// A class template goes by its name without the arguments.
 std::string_view WithoutNamespace(std::string_view name) {
+    name = name.substr(0, name.find('<'));
     return name.substr(name.rfind(':') + 1);
 }
 

@@ -245,15 +245,21 @@ Font& Font::Default() {
     return *Resources::Load<Font>("");
 }
 
-std::shared_ptr<Font> Font::Load(const std::string&) {
-    return std::make_shared<Font>();
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    if (path.empty()) return std::make_shared<Font>("", "");
+    const std::optional<std::string> regular = Resources::Locate(path + ".ttf");
+    if (!regular) return nullptr;
+    return std::make_shared<Font>(*regular, Resources::Locate(path + "-Bold.ttf").value_or(*regular));
 }
 
-Font::Font() : m_Images(std::make_unique<Images>()) {
+Font::Font(std::string regularFile, std::string boldFile)
+    : m_Files{std::move(regularFile), std::move(boldFile)}, m_Images(std::make_unique<Images>()) {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start the font library: ") + TTF_GetError());
+    s_Loaded.push_back(this);
 }
 
 Font::~Font() {
+    std::erase(s_Loaded, this);
     for (std::unique_ptr<Face>& face : m_Faces) face.reset();
     TTF_Quit();
 }
@@ -273,7 +279,8 @@ TextBlock Font::Arrange(std::string_view utf8, const TextFormat& format) {
     Markup markup;
     while (!utf8.empty()) {
         if (format.richText && markup.TakeTag(utf8)) continue;
-        const PlacedGlyph glyph = markup.Style(TakeCharacter(utf8), format.bold);
+        PlacedGlyph glyph = markup.Style(TakeCharacter(utf8), format.bold);
+        glyph.font = this;
         Face& face = FaceFor(glyph.bold);
         const float kerning = letters.empty() ? 0 : face.Kerning(letters.back().glyph.character, glyph.character);
         letters.push_back({glyph, face.Advance(glyph.character) * format.size, kerning * format.size});
@@ -301,12 +308,14 @@ const GlyphImage& Font::Rasterize(char32_t character, bool bold, int pixelSize, 
 }
 
 void Font::Trim() {
-    if (m_Images->texels > MostTexels) m_Images = std::make_unique<Images>();
+    for (Font* font : s_Loaded) {
+        if (font->m_Images->texels > MostTexels) font->m_Images = std::make_unique<Images>();
+    }
 }
 
 Font::Face& Font::FaceFor(bool bold) {
     std::unique_ptr<Face>& face = m_Faces[bold];
-    if (!face) face = std::make_unique<Face>(Device().files->FontFile(bold));
+    if (!face) face = std::make_unique<Face>(m_Files[bold].empty() ? Device().files->FontFile(bold) : m_Files[bold]);
     return *face;
 }
 

@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class Font;
 class Texture;
 
 // Lengths are in the caller's units, so a text wraps the same way on every screen.
@@ -33,6 +34,7 @@ struct PlacedGlyph {
     std::optional<Color> color;
     // Its start on the baseline, from the block's lower left corner.
     Vector2 origin{0};
+    Font* font = nullptr;
 };
 
 struct TextBlock {
@@ -55,14 +57,15 @@ struct GlyphImage {
     Vector2 uvMax{0};
 };
 
-// The device's typeface for Latin and Hangul, regular and bold.
+// A typeface, regular and bold. The default is the device's, for Latin and Hangul.
 class Font {
 public:
     static Font& Default();
-    // For the resource cache, which ends the font with the application. The path is not used.
+    // The resource `path`.ttf, with `path`-Bold.ttf where there is one. The empty path is the default.
     static std::shared_ptr<Font> Load(const std::string& path);
 
-    Font();
+    // Empty names stand for the device's files.
+    Font(std::string regularFile, std::string boldFile);
     ~Font();
 
     static std::string WithoutTags(std::string_view richText);
@@ -72,8 +75,8 @@ public:
 
     // Only while drawing. `outline` thickens the glyph by that many pixels all round.
     const GlyphImage& Rasterize(char32_t character, bool bold, int pixelSize, float outline = 0);
-    // Between drawn frames: lets go of the glyph images once sizes that are no longer used have piled up.
-    void Trim();
+    // Between drawn frames: lets go of a font's glyph images once sizes that are no longer used have piled up.
+    static void Trim();
 
 private:
     class Face;
@@ -81,6 +84,8 @@ private:
 
     Face& FaceFor(bool bold);
 
+    static inline std::vector<Font*> s_Loaded;
+    std::string m_Files[2];
     std::unique_ptr<Face> m_Faces[2];
     std::unique_ptr<Images> m_Images;
 };

@@ -20,7 +20,7 @@ void DrawInterface() {
     Painter overlay(batcher, Surface::WholeScreen());
     Gui::Paint(overlay);
     batcher.Flush();
-    Font::Default().Trim();
+    Font::Trim();
 }
 
 void RegisterInterfaceComponents() {

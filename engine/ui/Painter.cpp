@@ -171,7 +171,7 @@ Vector4 Painter::Tinted(const Color& color) const {
 void Painter::AddGlyph(const PlacedGlyph& glyph, Vector2 corner, float size, const Color& color, float outline) {
     const float pixelSize = std::max(1.0f, std::round(size * m_SteadyScale));
     const GlyphImage& image =
-        Font::Default().Rasterize(glyph.character, glyph.bold, Truncate(pixelSize), outline * m_SteadyScale);
+        glyph.font->Rasterize(glyph.character, glyph.bold, Truncate(pixelSize), outline * m_SteadyScale);
     if (!image.texture) return;
 
     const Vector2 scale(size, pixelSize / m_SteadyScale);

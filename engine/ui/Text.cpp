@@ -23,6 +23,7 @@ bool SticksOut(const TextBlock& block, Vector2 room) {
 void Text::Describe(Description& d) {
     Graphic::Describe(d);
     d.Field("Text", m_Text);
+    d.Field("Font", m_Font);
     d.Field("Size", m_Size);
     d.Field("MinSize", m_MinSize);
     d.Field("Bold", m_Bold);
@@ -42,7 +43,7 @@ void Text::Validate() const {
 }
 
 void Text::Paint(Painter& painter, const Rect& rect) const {
-    const auto& [text, format, room, size, block] = FitInto(rect.Size(), m_Shown);
+    const auto& [text, font, format, room, size, block] = FitInto(rect.Size(), m_Shown);
     const Vector2 corner = rect.Min() + (room - block.size) * PointOf(m_Alignment);
     const Color opacity = Color::White.WithAlpha(GetColor().a);
     if (m_Shadow != Vector2(0)) painter.Silhouette(block, corner + m_Shadow, size, m_ShadowColor * opacity, m_Outline);
@@ -75,14 +76,14 @@ TextFormat Text::Format(float width) const {
 // A smaller size is better than a broken word, so words break only at the smallest.
 const Text::Fitted& Text::FitInto(Vector2 room, Fitted& kept) const {
     TextFormat format = Format(room.x);
-    if (kept.room == room && kept.format == format && kept.text == m_Text) return kept;
-    kept = {m_Text, format, room, 0, {}};
+    if (kept.room == room && kept.font == m_Font && kept.format == format && kept.text == m_Text) return kept;
+    kept = {m_Text, m_Font, format, room, 0, {}};
 
     const float smallest = m_MinSize.value_or(m_Size * DefaultShrink);
     const float step = std::max(1.0f, std::floor(m_Size / 24));
     for (;; format.size = std::max(smallest, format.size - step)) {
         kept.size = format.size;
-        kept.block = Font::Default().Arrange(m_Text, format);
+        kept.block = (m_Font ? *m_Font : Font::Default()).Arrange(m_Text, format);
         if (!(format.size > smallest) || !(kept.block.splitsWord || SticksOut(kept.block, room))) return kept;
     }
 }

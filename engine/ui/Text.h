@@ -20,6 +20,9 @@ public:
     // As it reads on the screen.
     std::string PlainText() const { return m_RichText ? Font::WithoutTags(m_Text) : m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
+    // Null for the default.
+    Font* GetFont() const { return m_Font; }
+    void SetFont(Font* font) { m_Font = font; }
     float FontSize() const { return m_Size; }
     void SetFontSize(float size) { m_Size = size; }
     void SetAlignment(Alignment alignment) { m_Alignment = alignment; }
@@ -40,6 +43,7 @@ private:
     // An arrangement, kept with what it was made from.
     struct Fitted {
         std::string text;
+        const Font* font = nullptr;
         TextFormat format;
         Vector2 room{-1};
         float size = 0;
@@ -50,6 +54,7 @@ private:
     const Fitted& FitInto(Vector2 room, Fitted& kept) const;
 
     std::string m_Text;
+    Font* m_Font = nullptr;
     float m_Size = 28;
     std::optional<float> m_MinSize;
     bool m_Bold = false;
