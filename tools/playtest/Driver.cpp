@@ -37,7 +37,10 @@ Driver::~Driver() {
 
 void Driver::RunFrame() {
     if (IsQuitting()) return;
+    const auto start = std::chrono::steady_clock::now();
     m_Host->Application().Frame(FrameLength, Engine::Application::Drawing::Off);
+    if (m_FrameListener)
+        m_FrameListener(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     KeepPaceWithWeb();
 }
 

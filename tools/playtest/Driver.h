@@ -22,6 +22,8 @@ public:
 
     // Does nothing once the game is quitting.
     void RunFrame();
+    // Hears how many seconds of the wall clock each frame took.
+    void SetFrameListener(std::function<void(double)> listener) { m_FrameListener = std::move(listener); }
     // Tells whether `done` came true in time. The game's quit or a fault ends the wait as well.
     bool RunUntil(const std::function<bool()>& done, double seconds);
     void RunSeconds(double seconds);
@@ -44,6 +46,7 @@ private:
     void PostPointer(Platform::Event::Kind kind);
 
     std::shared_ptr<Platform::HeadlessWindow> m_Window;
+    std::function<void(double)> m_FrameListener;
     std::optional<std::string> m_Fault;
     std::optional<App::Host> m_Host;
     Engine::Vector2 m_Pointer{0};

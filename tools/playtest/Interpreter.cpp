@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "tools/playtest/Command.h"
-
 namespace Playtest {
 namespace {
 
@@ -33,6 +31,8 @@ Answer Failure(const std::string& error) {
     return {{"ok", false}, {"error", error}};
 }
 
+}  // namespace
+
 Answer Execute(Driver& driver, Arguments& arguments) {
     Answer answer{{"ok", true}};
     try {
@@ -48,8 +48,6 @@ Answer Execute(Driver& driver, Arguments& arguments) {
     const std::optional<std::string> fault = driver.TakeFault();
     return fault ? Failure(*fault) : answer;
 }
-
-}  // namespace
 
 bool Interpret(Driver& driver, std::istream& input, OnFailure onFailure) {
     bool stopped = false;

@@ -2,11 +2,14 @@
 
 #include <istream>
 
-#include "tools/playtest/Driver.h"
+#include "tools/playtest/Command.h"
 
 namespace Playtest {
 
 enum class OnFailure { Stop, GoOn };
+
+// Carries out one command. A failure is in the answer.
+Answer Execute(Driver& driver, Arguments& arguments);
 
 // Carries out a command a line and answers each on standard output, then shuts the game down. False when a failure
 // stopped it, or when there was a fault that no answer told of.
