@@ -6,7 +6,8 @@
 
 namespace Bench {
 
-BareCrowd::BareCrowd(int count, float radius, float speed) : m_Speed(speed) {
+BareCrowd::BareCrowd(int count, float radius, float speed, float pointSpeed)
+    : m_Speed(speed), m_PathRadius(pointSpeed / (TurnRate * Engine::DegreesToRadians)) {
     m_World.SetContinuousPhysics(false);
     Engine::RandomStream random(1);
     b2CircleShape circle;
@@ -27,7 +28,7 @@ BareCrowd::BareCrowd(int count, float radius, float speed) : m_Speed(speed) {
 void BareCrowd::RunSecond() {
     constexpr float Step = Engine::Time::StepLength;
     for (int step = 0; step < 50; ++step, m_Time += Step) {
-        const Engine::Vector2 target = Engine::DirectionOf(m_Time * 90);
+        const Engine::Vector2 target = Engine::DirectionOf(m_Time * TurnRate) * m_PathRadius;
         for (b2Body* body : m_Bodies) {
             b2Vec2 direction = b2Vec2(target.x, target.y) - body->GetPosition();
             direction.Normalize();

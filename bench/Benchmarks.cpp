@@ -12,6 +12,8 @@
 #include "engine/scene/Time.h"
 #include "game/battle/actors/Enemy.h"
 #include "game/battle/actors/EnemyManager.h"
+#include "game/battle/actors/Player.h"
+#include "game/battle/flow/PlayManager.h"
 #include "game/battle/flow/ResourcesManager.h"
 
 // The counters are the results; docs/performance.md gives their targets.
@@ -36,7 +38,8 @@ CrowdCost MeasureCrowd(int count, Skills skills) {
     const Engine::SceneObject& chaser = Tessary::ResourcesManager::RequireTemplate(
         Tessary::EnemyManager::ENEMY_PATH, Tessary::EnemyManager::instance()->EnemyInfos.front().Name);
     BareCrowd bare(count, chaser.GetComponent<Engine::CircleCollider>()->Radius(),
-                   chaser.GetComponent<Tessary::Enemy>()->SpeedMax);
+                   chaser.GetComponent<Tessary::Enemy>()->SpeedMax,
+                   Tessary::PlayManager::instance()->CurrentPlayer()->SpeedMax);
 
     CrowdCost cost;
     for (int second = -ClosingSeconds; second < MeasuredSeconds; ++second) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "bench/BareCrowd.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "game/battle/actors/Enemy.h"
@@ -62,7 +63,8 @@ void Game::RunSecond(int crowd) {
         for (auto alive = std::ranges::count(enemies.List_Enemy(), false, &Enemy::IsDead); alive < crowd; ++alive) {
             enemies.CreateEnemy(1, false);
         }
-        m_Driver.Move(Engine::Screen::Size() / 2.0f + Engine::DirectionOf(Engine::Time::Now() * 90) * 30.0f);
+        m_Driver.Move(Engine::Screen::Size() / 2.0f +
+                      Engine::DirectionOf(Engine::Time::Now() * BareCrowd::TurnRate) * 30.0f);
     }
     if (Engine::Time::Scale() != 1) throw std::runtime_error("something holds the game");
 }

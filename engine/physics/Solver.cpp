@@ -13,13 +13,16 @@ namespace {
 
 constexpr int VelocityIterations = 4;
 constexpr int PositionIterations = 2;
+// Box2D pads each shape's bounds by 0.1 m, and tracks every pair whose padded bounds meet. At this scale a crowd of
+// small bodies has far fewer such pairs. A power of two converts without rounding.
+constexpr float MetresPerUnit = 2;
 
 b2Vec2 ToSolver(Vector2 vector) {
-    return {vector.x, vector.y};
+    return {vector.x * MetresPerUnit, vector.y * MetresPerUnit};
 }
 
 Vector2 FromSolver(b2Vec2 vector) {
-    return {vector.x, vector.y};
+    return Vector2(vector.x, vector.y) / MetresPerUnit;
 }
 
 b2BodyType ToSolver(Rigidbody::BodyType type) {
@@ -30,10 +33,11 @@ b2BodyType ToSolver(Rigidbody::BodyType type) {
 // Bodies never turn in the solver, so the turn of a box is part of its outline.
 void Outline(const Shape& shape, b2Shape& outline) {
     if (shape.IsCircle()) {
-        outline.m_radius = shape.radius;
+        outline.m_radius = shape.radius * MetresPerUnit;
         static_cast<b2CircleShape&>(outline).m_p = ToSolver(shape.center);
     } else {
-        static_cast<b2PolygonShape&>(outline).SetAsBox(shape.halfSize.x, shape.halfSize.y, ToSolver(shape.center),
+        static_cast<b2PolygonShape&>(outline).SetAsBox(shape.halfSize.x * MetresPerUnit,
+                                                       shape.halfSize.y * MetresPerUnit, ToSolver(shape.center),
                                                        AngleOf(shape.axis) * DegreesToRadians);
     }
 }

@@ -29,6 +29,15 @@ Quaternion FromAngle(float degrees) {
     return {std::cos(half), 0, 0, std::sin(half)};
 }
 
+// The half angle's direction lies midway between this one and the x axis, which spares the crowd the trigonometry.
+Quaternion FromDirection(Vector2 direction) {
+    const float length = glm::length(direction);
+    const Vector2 half =
+        direction.x >= 0 ? Vector2(length + direction.x, direction.y) : Vector2(direction.y, length - direction.x);
+    const float size = glm::length(half);
+    return size > 0 ? Quaternion(half.x / size, 0, 0, half.y / size) : Quaternion(1, 0, 0, 0);
+}
+
 float AngleOf(Vector2 direction) {
     return std::atan2(direction.y, direction.x) * RadiansToDegrees;
 }

@@ -100,6 +100,8 @@ Vector3 ToEuler(const Quaternion& rotation);
 
 // A turn in the plane, counter-clockwise from the x axis.
 Quaternion FromAngle(float degrees);
+// The turn that points the x axis along `direction`.
+Quaternion FromDirection(Vector2 direction);
 float AngleOf(Vector2 direction);
 Vector2 DirectionOf(float degrees);
 

@@ -13,6 +13,8 @@ namespace {
 constexpr std::array HookMethods = {&Component::OnPhysicsStep, &Component::OnFrame, &Component::OnLateFrame,
                                     &Component::OnGui};
 
+constexpr std::size_t FetchAhead = 4;
+
 std::unique_ptr<SceneObject> s_Root;
 // For each hook, the components that use it, in creation order. Run drops the destroyed ones.
 std::array<std::vector<Handle<Component>>, HookMethods.size()> s_Users;
@@ -95,6 +97,8 @@ void Scene::Run(Hook hook) {
     auto& users = s_Users[static_cast<std::size_t>(hook)];
     std::erase_if(users, [](const Handle<Component>& user) { return !user; });
     for (std::size_t i = 0, count = users.size(); i < count; ++i) {
+        // A crowd's components lie all over the memory, and waiting for each is much of what a frame costs.
+        if (i + FetchAhead < count) __builtin_prefetch(users[i + FetchAhead].Get());
         Component& component = *users[i];
         if (component.m_Live && component.m_Started) Guarded(component.TypeName(), [&] { (component.*method)(); });
     }

@@ -28,7 +28,7 @@ Engine::Vector3 Util::RandomPosition(float min, float max) {
 }
 
 void Util::SetDir(Engine::SceneObject& object, const Engine::Vector3& direction) {
-    if (direction != Engine::Vector3(0)) object.SetRotation(Engine::FromAngle(Engine::AngleOf(direction)));
+    if (direction != Engine::Vector3(0)) object.SetRotation(Engine::FromDirection(direction));
 }
 
 void Util::ShowObj(Engine::SceneObject& object, float duration, float scale) {
