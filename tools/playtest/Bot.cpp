@@ -6,6 +6,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "game/battle/flow/BattleInfoManager.h"
+#include "game/battle/flow/StageManager.h"
 #include "game/battle/windows/SkillSelectWindow.h"
 #include "game/battle/windows/UIManager.h"
 #include "game/meta/progress/ArtifactManager.h"
@@ -65,13 +66,18 @@ bool Bot::AnswerWindow() {
     if (!Tessary::UIManager::instance()->IsChoiceOpen()) return false;
     LiftThumb();
     m_Driver.RunSeconds(ReadingSeconds);
+    const Zentri::ObEncInt& level = Tessary::BattleInfoManager::instance()->Level;
+    const int levelBefore = level;
     if (IsOnShow(Artifacts)) {
+        ++m_ArtifactsMet;
         PlaceArtifact();
     } else if (IsOnShow(Properties)) {
         PickProperty();
     } else if (IsOnShow(Cards)) {
         PickCard();
     }
+    if (level > levelBefore)
+        m_LevelUpTimes.push_back(Engine::Time::Now() - Tessary::StageManager::instance()->StartTime());
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "tools/playtest/Driver.h"
 
 namespace Playtest {
@@ -15,6 +17,10 @@ public:
     // Stops early when the result window opens. The thumb is lifted at the end.
     void Play(double seconds);
 
+    // The seconds of play at which it paid for a card or a property.
+    const std::vector<float>& LevelUpTimes() const { return m_LevelUpTimes; }
+    int ArtifactsMet() const { return m_ArtifactsMet; }
+
 private:
     // False when no window asks anything.
     bool AnswerWindow();
@@ -27,6 +33,8 @@ private:
     Driver& m_Driver;
     Style m_Style;
     Engine::Vector2 m_Heading{0};
+    std::vector<float> m_LevelUpTimes;
+    int m_ArtifactsMet = 0;
 };
 
 }  // namespace Playtest

@@ -35,10 +35,10 @@ Driver::~Driver() {
     Engine::SetFaultListener(nullptr);
 }
 
-void Driver::RunFrame() {
+void Driver::RunFrame(double seconds) {
     if (IsQuitting()) return;
     const auto start = std::chrono::steady_clock::now();
-    m_Host->Application().Frame(FrameLength, Engine::Application::Drawing::Off);
+    m_Host->Application().Frame(seconds, Engine::Application::Drawing::Off);
     if (m_FrameListener)
         m_FrameListener(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     KeepPaceWithWeb();

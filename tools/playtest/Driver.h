@@ -21,7 +21,7 @@ public:
     ~Driver();
 
     // Does nothing once the game is quitting.
-    void RunFrame();
+    void RunFrame(double seconds = FrameLength);
     // Hears how many seconds of the wall clock each frame took.
     void SetFrameListener(std::function<void(double)> listener) { m_FrameListener = std::move(listener); }
     // Tells whether `done` came true in time. The game's quit or a fault ends the wait as well.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "engine/scene/Time.h"
 #include "game/battle/actors/Enemy.h"
@@ -13,6 +14,7 @@
 #include "tools/playtest/Bot.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Interface.h"
+#include "tools/playtest/Monkey.h"
 
 // Reading the game's state, playing it, and setting situations up.
 namespace Playtest {
@@ -67,6 +69,9 @@ void State(Driver&, Arguments&, Answer& answer) {
     answer["position"] = {position.x, position.y};
     for (const SkillBase& skill : run.Skills())
         answer["skills"][std::string(Engine::EnumName(skill.Kind))] = skill.Level;
+    for (const auto& row : Get<ResearchManager>().ResearchInfos) {
+        answer["research"][std::string(Engine::EnumName(row.Kind))] = {row.Level(), row.MaxLevel};
+    }
     answer["artifacts"] = Answer::array();
     for (const auto& slot : Get<ArtifactManager>().ArtifactInventory) {
         if (!slot.IsEmpty()) answer["artifacts"].push_back(slot.ArtifactID);
@@ -83,13 +88,45 @@ void PlayBot(Driver& driver, Arguments& arguments, Answer& answer) {
     const double seconds = arguments.Seconds();
     const Bot::Style style = arguments.Remaining() > 0 ? arguments.Enumerator<Bot::Style>() : Bot::Style::kite;
     RunningPlayer();
-    Bot(driver, style).Play(seconds);
+    Bot bot(driver, style);
+    bot.Play(seconds);
 
     const bool over = IsOnShow("InGame/GameOverWindow");
     answer["result"] = !over ? "playing" : Get<PlayManager>().IsGameOver() ? "defeat" : "clear";
     answer["seconds"] = SecondsPlayed();
     answer["kills"] = Get<BattleInfoManager>().KillCount();
     answer["level"] = Get<BattleInfoManager>().Level.Value();
+    answer["levelUps"] = bot.LevelUpTimes();
+    answer["artifactsMet"] = bot.ArtifactsMet();
+}
+
+// Buys the cheapest level of any class or research, again and again, as far as the points go.
+void Spend(Driver& driver, Arguments&, Answer& answer) {
+    const AccountManager& account = LoadedAccount(driver);
+    answer["bought"] = 0;
+    for (;; answer["bought"] = answer["bought"].get<int>() + 1) {
+        std::multimap<std::int64_t, std::function<void()>> offers;
+        for (auto& row : Get<ResearchManager>().ResearchInfos) {
+            if (!row.IsMax()) offers.emplace(row.NeedPrice(), [&row] { row.LevelUp(); });
+        }
+        for (int kind = 0; auto* row = Get<ClassManager>().GetClass(static_cast<ClassManager::Kind_Class>(kind));
+             ++kind) {
+            if (!row->IsMaster()) offers.emplace(row->CurrentPrice(), [row] { row->LevelUp(); });
+        }
+        answer["done"] = offers.empty();
+        if (offers.empty() || offers.begin()->first > account.Point()) return;
+        offers.begin()->second();
+    }
+}
+
+void PlayMonkey(Driver& driver, Arguments& arguments, Answer& answer) {
+    const double seconds = arguments.Seconds();
+    LoadedAccount(driver);
+    const Monkey::Tally tally = Monkey(driver, arguments.Count()).Play(seconds);
+    answer["seconds"] = tally.seconds;
+    answer["gameSeconds"] = tally.gameSeconds;
+    answer["runs"] = tally.runs;
+    answer["quit"] = driver.IsQuitting();
 }
 
 void CheatPoints(Driver& driver, Arguments& arguments, Answer&) {
@@ -168,6 +205,8 @@ void CheatOffer(Driver&, Arguments&, Answer&) {
 constexpr Command Commands[] = {
     {"state", "", State},
     {"bot", "SECONDS [STYLE]", PlayBot},
+    {"monkey", "SECONDS SEED", PlayMonkey},
+    {"spend", "", Spend},
     {"cheat points", "N", CheatPoints},
     {"cheat class", "KIND LEVEL", CheatClass},
     {"cheat research", "KIND LEVEL", CheatResearch},
