@@ -7,9 +7,8 @@
 #include "engine/scene/Time.h"
 #include "game/battle/actors/Enemy.h"
 #include "game/battle/actors/EnemyManager.h"
-#include "game/battle/actors/ItemManager.h"
-#include "game/battle/actors/Player.h"
 #include "game/battle/flow/PlayManager.h"
+#include "game/battle/skills/SkillBase.h"
 
 namespace Bench {
 
@@ -32,17 +31,13 @@ Playtest::Answer Game::Do(const std::string& command) {
 void Game::StartRun(int stageID) {
     LeaveRun();
     Do("until Lobby/LobbyWindow");
-    PlayManager& play = *PlayManager::instance();
-    play.EnterGame(stageID, false, ClassManager::Kind_Class::Count);
+    Do(fmt::format("cheat run {}", stageID));
     Do("cheat invulnerable");
-    m_Driver.RunUntil([&] { return play.CurrentPlayer()->IsPlaying(); }, 10);
 }
 
 void Game::StartEmptyRun(Skills skills) {
-    const auto drops = std::exchange(ItemManager::instance()->ItemGenerateInfos, {});
     StartRun(1);
-    ItemManager::instance()->ItemGenerateInfos = drops;
-    EnemyManager::instance()->Clear();
+    Do("cheat quiet");
     for (int kind = 0; kind < SkillCount; ++kind) {
         Do(fmt::format("cheat skill {} {}", Engine::EnumName(static_cast<Skill_Kind>(kind)),
                        skills == Skills::Silent ? 0 : 99));

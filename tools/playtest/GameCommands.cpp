@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "game/battle/actors/Enemy.h"
 #include "game/battle/actors/EnemyManager.h"
+#include "game/battle/actors/ItemManager.h"
 #include "game/battle/actors/Player.h"
 #include "game/battle/flow/BattleInfoManager.h"
 #include "game/battle/flow/PlayManager.h"
@@ -24,6 +25,7 @@ using namespace Tessary;
 
 constexpr double LoadingPatience = 10;
 constexpr int MostSpawns = 10'000;
+constexpr float EndlessDebt = 1e7;
 
 template <class Manager>
 Manager& Get() {
@@ -148,6 +150,13 @@ void CheatResearch(Driver& driver, Arguments& arguments, Answer&) {
     account.SaveResearch();
 }
 
+void CheatRun(Driver& driver, Arguments& arguments, Answer&) {
+    LoadedAccount(driver);
+    const int stageID = Existing(Get<StageManager>().GetStageInfo(arguments.Count())).ID;
+    if (Get<PlayManager>().CurrentPlayer()) throw std::runtime_error("a run is under way");
+    Get<PlayManager>().EnterGame(stageID, false, ClassManager::Kind_Class::Count);
+}
+
 // A level past the maximum also completes the properties.
 void CheatSkill(Driver&, Arguments& arguments, Answer&) {
     SkillBase& skill = Existing(Get<BattleInfoManager>().GetSkill(arguments.Enumerator<Skill_Kind>()));
@@ -192,6 +201,17 @@ void CheatInvulnerable(Driver&, Arguments&, Answer&) {
     player.SetDamageImmun();
 }
 
+// Runs the count-down, then takes the waves, the drops and the level-ups out of the run.
+void CheatQuiet(Driver& driver, Arguments&, Answer&) {
+    const Player& player = RunningPlayer();
+    if (!driver.RunUntil([&] { return player.IsPlaying(); }, LoadingPatience))
+        throw std::runtime_error("play has not started");
+    Get<EnemyManager>().Clear();
+    Get<ItemManager>().Stop();
+    for (const Item* item : Get<ItemManager>().Items()) Engine::Destroy(&item->Owner());
+    Get<BattleInfoManager>().MP.SetValue(-EndlessDebt);
+}
+
 void CheatEnergy(Driver&, Arguments& arguments, Answer&) {
     RunningPlayer();
     Get<BattleInfoManager>().ObtainMP(static_cast<float>(arguments.Count()));
@@ -210,10 +230,12 @@ constexpr Command Commands[] = {
     {"cheat points", "N", CheatPoints},
     {"cheat class", "KIND LEVEL", CheatClass},
     {"cheat research", "KIND LEVEL", CheatResearch},
+    {"cheat run", "STAGE", CheatRun},
     {"cheat skill", "KIND LEVEL", CheatSkill},
     {"cheat artifact", "ID", CheatArtifact},
     {"cheat spawn", "ID COUNT", CheatSpawn},
     {"cheat invulnerable", "", CheatInvulnerable},
+    {"cheat quiet", "", CheatQuiet},
     {"cheat energy", "N", CheatEnergy},
     {"cheat offer", "", CheatOffer},
 };
