@@ -2,13 +2,15 @@
 
 #include "game/battle/common/LocalizeText.h"
 #include "game/battle/common/PlatformSwitch.h"
+#include "game/battle/common/UICanvasScaler.h"
 #include "game/battle/common/UIWorldSpaceCameraScaler.h"
 #include "game/battle/common/mrSc.h"
 
 namespace Tessary {
 
 void RegisterCommonComponents() {
-    Engine::Register<LocalizeText, mrSc, Perrinvale::UITextPlatforms, PlatformSwitch, UIWorldSpaceCameraScaler>();
+    Engine::Register<LocalizeText, mrSc, Perrinvale::UITextPlatforms, PlatformSwitch, UICanvasScaler,
+                     UIWorldSpaceCameraScaler>();
 }
 
 }  // namespace Tessary
