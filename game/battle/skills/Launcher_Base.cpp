@@ -38,18 +38,19 @@ void Launcher_Base::SetLevel(const SkillBase& skill) {
 }
 
 void Launcher_Base::StartCool() {
-    if (!std::exchange(m_IsCoolStarted, true)) StartRoutine(CoCool());
+    if (!m_coCool.IsRunning() && !m_IsSpent) m_coCool = StartRoutine(CoCool());
 }
 
 // The cooldown is read afresh each cycle, so a level-up never cuts a running wait.
 Engine::Routine Launcher_Base::CoCool() {
     co_await Engine::Until(&IsPlayerPlaying);
-    if (IsFirstIgnoreCool && !Fire()) co_return;
-    do {
+    m_IsSpent = IsFirstIgnoreCool && !Fire();
+    while (!m_IsSpent) {
         const float cool = m_fCool * GetCoolRate();
         OnStartCool(cool);
         co_await Engine::Seconds(cool);
-    } while (Fire());
+        m_IsSpent = !Fire();
+    }
 }
 
 void Launcher_Base::OnStartCool(float cool) {

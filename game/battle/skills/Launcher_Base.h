@@ -42,7 +42,8 @@ protected:
 private:
     Engine::Routine CoCool();
 
-    bool m_IsCoolStarted = false;
+    Engine::RoutineHandle m_coCool;
+    bool m_IsSpent = false;
 };
 
 // A launcher whose volley takes time. Volleys may overlap.
