@@ -1,5 +1,6 @@
 #include "game/Components.h"
 
+#include "game/battle/common/LanguageLink.h"
 #include "game/battle/common/LocalizeText.h"
 #include "game/battle/common/PlatformSwitch.h"
 #include "game/battle/common/UICanvasScaler.h"
@@ -9,7 +10,7 @@
 namespace Tessary {
 
 void RegisterCommonComponents() {
-    Engine::Register<LocalizeText, mrSc, Perrinvale::UITextPlatforms, PlatformSwitch, UICanvasScaler,
+    Engine::Register<LanguageLink, LocalizeText, mrSc, Perrinvale::UITextPlatforms, PlatformSwitch, UICanvasScaler,
                      UIWorldSpaceCameraScaler>();
 }
 

@@ -6,6 +6,7 @@
 #include "game/battle/windows/PauseWindow.h"
 #include "game/battle/windows/Popup_Message.h"
 #include "game/battle/windows/Popup_Quit.h"
+#include "game/battle/windows/Popup_Return.h"
 #include "game/battle/windows/PressGuard.h"
 #include "game/battle/windows/SkillSelectWindow.h"
 #include "game/battle/windows/UIManager.h"
@@ -13,7 +14,7 @@
 namespace Tessary {
 
 void RegisterWindowComponents() {
-    Engine::Register<UIManager, BaseWindow, PressGuard, Popup_Message, Popup_Quit>();
+    Engine::Register<UIManager, BaseWindow, PressGuard, Popup_Message, Popup_Quit, Popup_Return>();
     Engine::Register<SkillSelectWindow, SkillPropertySelectWindow, SkillWindow, Content_Skill>();
     Engine::Register<PauseWindow, PauseButton, GameOverWindow>();
     Engine::Register<ArtifactInventoryWindow, ArtifactSlotButton, AcquireArtifactSlot, Content_Artifact>();

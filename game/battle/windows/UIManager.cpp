@@ -1,6 +1,6 @@
 #include "game/battle/windows/UIManager.h"
 
-#include "engine/scene/Input.h"
+#include "framework/interface/screen/UIEventManager.h"
 #include "framework/services/time/TimeManager.h"
 #include "game/battle/flow/BattleInfoManager.h"
 #include "game/battle/flow/StageManager.h"
@@ -36,6 +36,7 @@ void UIManager::OnCreate() {
     SceneSingleton::OnCreate();
     FindWindows();
     Engine::Handle<PlayManager>(PlayManager::instance())->onChangeStep += {this, &UIManager::OnChangeStep};
+    Zentri::UIEventManager::onInputEscape.Add({this, [this] { m_BackKeyDue = true; }});
 }
 
 template <class T>
@@ -66,10 +67,10 @@ void UIManager::FindWindows() {
     Find(m_Popup_Quit, "Other/Popup_Quit");
 }
 
-// The back key is read here alone, so one release never both opens and closes the popup. It is read late, so that
-// nothing in the same frame starts under the popup.
+// The back key is answered here alone, so one release never both opens and closes the popup. It is answered late, so
+// that nothing in the same frame starts under the popup.
 void UIManager::OnLateFrame() {
-    if (!Engine::Input::WasKeyReleased(Engine::Key::Escape)) return;
+    if (!std::exchange(m_BackKeyDue, false)) return;
     if (m_Popup_Quit->IsOpen()) {
         m_Popup_Quit->Close();
     } else if (CanAskToQuit()) {

@@ -97,6 +97,7 @@ private:
     void CloseRunWindows();
 
     std::vector<Engine::Handle<BaseWindow>> m_listFloatingUI;
+    bool m_BackKeyDue = false;
 
     Engine::Handle<Engine::SceneObject> m_InGameRootObj;
     Engine::Handle<Engine::SceneObject> m_LobbyRootObj;
