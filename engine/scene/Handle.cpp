@@ -8,10 +8,10 @@ namespace {
 
 int s_LastInstanceID = 0;
 
-// Made by the first object, so that it outlives the static ones too.
+// Never destroyed, since static objects end in no set order and each gives its slot back.
 std::vector<std::uint32_t>& FreeSlots() {
-    static std::vector<std::uint32_t> slots;
-    return slots;
+    static auto* slots = new std::vector<std::uint32_t>;
+    return *slots;
 }
 
 }  // namespace
