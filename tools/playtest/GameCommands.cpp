@@ -9,7 +9,9 @@
 #include "game/battle/flow/BattleInfoManager.h"
 #include "game/battle/flow/PlayManager.h"
 #include "game/battle/flow/StageManager.h"
+#include "game/battle/windows/UIManager.h"
 #include "game/meta/account/AccountManager.h"
+#include "game/meta/lobby/LobbyWindow.h"
 #include "game/meta/progress/ArtifactManager.h"
 #include "game/meta/progress/ResearchManager.h"
 #include "tools/playtest/Bot.h"
@@ -141,6 +143,7 @@ void CheatClass(Driver& driver, Arguments& arguments, Answer&) {
     row.SetLevel(static_cast<int>(arguments.Integer(0, row.Level_Max)));
     account.SaveClassProgress(row.Class);
     Get<ClassManager>().SetSelectedClass(row.Class);
+    Get<UIManager>().LobbyWindow()->ShowClass(row.Class);
 }
 
 void CheatResearch(Driver& driver, Arguments& arguments, Answer&) {

@@ -17,6 +17,8 @@
 #include "game/battle/windows/UIManager.h"
 #include "game/meta/account/AccountManager.h"
 #include "game/meta/account/GameAnalyticsManager.h"
+#include "game/meta/lobby/Popup_WelcomeGift.h"
+#include "game/meta/lobby/TrialPopups.h"
 
 namespace Tessary {
 namespace {
@@ -118,7 +120,13 @@ void PlayManager::SetStep(STEP step) {
 }
 
 void PlayManager::GreetInLobby() {
-    if (std::exchange(m_IsExperience, false)) AccountManager::instance()->SetSelectedClassKind(m_OriClassKind);
+    const AccountManager& account = *AccountManager::instance();
+    if (std::exchange(m_IsExperience, false)) {
+        UIManager::instance()->Popup_OpenAI()->Open(AccountManager::SelectedClassKind());
+        AccountManager::SetSelectedClassKind(m_OriClassKind);
+    } else if (!account.ReceiveWelcomeGift() && account.PlayCount() >= 1) {
+        UIManager::instance()->Popup_WelcomeGift()->Open();
+    }
 }
 
 void PlayManager::StartLobby() {

@@ -1,6 +1,7 @@
 #include "game/battle/windows/UIManager.h"
 
 #include "framework/interface/screen/UIEventManager.h"
+#include "framework/services/cloud/CloudManager.h"
 #include "framework/services/time/TimeManager.h"
 #include "game/battle/flow/BattleInfoManager.h"
 #include "game/battle/flow/StageManager.h"
@@ -16,11 +17,29 @@
 #include "game/battle/windows/Popup_Message.h"
 #include "game/battle/windows/Popup_Quit.h"
 #include "game/battle/windows/SkillSelectWindow.h"
+#include "game/meta/lobby/AchievementWindow.h"
+#include "game/meta/lobby/ClassSelectWindow.h"
+#include "game/meta/lobby/CurtainWindows.h"
 #include "game/meta/lobby/LobbyWindow.h"
+#include "game/meta/lobby/OptionWindow.h"
+#include "game/meta/lobby/Popup_WelcomeGift.h"
+#include "game/meta/lobby/PrologueWindow.h"
+#include "game/meta/lobby/ResearchWindow.h"
+#include "game/meta/lobby/TrialPopups.h"
 
 namespace Tessary {
+namespace {
+
+void ShowCloudDialog(const Zentri::CloudManager::Dialog& dialog) {
+    const bool asks = dialog.kind == Zentri::CloudManager::Dialog::Kind::YES_OR_NO;
+    UIManager::instance()->Popup_Message()->Open(
+        dialog.title, dialog.message, asks ? Popup_Message::Type::YES_OR_NO : Popup_Message::Type::OK, dialog.onOk);
+}
+
+}  // namespace
 
 void UIManager::Describe(Engine::Description& d) {
+    d.Field("PrologueWindow", m_PrologueWindow);
     d.Field("StageStartCountText", m_StageStartCountText);
     d.Field("ClearMessage", m_ClearMessage);
     d.Handler("BackStep", &UIManager::BackStep);
@@ -37,6 +56,7 @@ void UIManager::OnCreate() {
     FindWindows();
     Engine::Handle<PlayManager>(PlayManager::instance())->onChangeStep += {this, &UIManager::OnChangeStep};
     Zentri::UIEventManager::onInputEscape.Add({this, [this] { m_BackKeyDue = true; }});
+    Zentri::CloudManager::onShowDialog.Add({this, &ShowCloudDialog});
 }
 
 template <class T>
@@ -59,12 +79,23 @@ void UIManager::FindWindows() {
     Find(m_SkillSelectWindow, "InGame/SkillSelectWindow");
     Find(m_PropertyWindow, "InGame/SkillPropertySelectWindow");
     Find(m_ArtifactWindow, "InGame/ArtifactInventoryWindow");
+    Find(m_ClassProgressWindow, "InGame/ClassProgressWindow");
+    Find(m_ResearchSuccessWindow, "InGame/ResearchSuccessWindow");
+    Find(m_ResearchProgress, "InGame/ResearchClassProgressWindow");
 
     Find(m_LobbyWindow, "Lobby/LobbyWindow");
+    Find(m_StartWindow, "Lobby/WindowRoot/StartWindow");
+    Find(m_ClassSelectWindow, "Lobby/WindowRoot/ClassSelectWindow");
+    Find(m_OptionWindow, "Lobby/WindowRoot/OptionWindow");
+    Find(m_ResearchWindow, "Lobby/WindowRoot/ResearchWindow");
+    Find(m_AchievementWindow, "Lobby/WindowRoot/AchievementWindow");
+    Find(m_Popup_OpenAI, "Lobby/WindowRoot/Popup_OpenAI");
+    Find(m_Popup_WelcomeGift, "Lobby/WindowRoot/Popup_WelcomeGift");
 
     Find(m_SkillWindow, "Other/SkillWindow");
     Find(m_Popup_Message, "Other/Popup_Message");
     Find(m_Popup_Quit, "Other/Popup_Quit");
+    Find(m_Popup_ExperienceAI, "Other/Popup_ExperienceAI");
 }
 
 // The back key is answered here alone, so one release never both opens and closes the popup. It is answered late, so
@@ -90,6 +121,7 @@ void UIManager::OnChangeStep(PlayManager::STEP step) {
         m_LobbyRootObj->SetActive(false);
         m_VirtualInput->Clear();
         m_LobbyWindow->Close();
+        m_StartWindow->Close();
         m_ScreenRootObj->SetActive(true);
     } else if (step == PlayManager::STEP::LOBBY) {
         if (m_InGameRootObj->IsActive()) CloseRunWindows();
@@ -105,6 +137,9 @@ void UIManager::OnChangeStep(PlayManager::STEP step) {
 void UIManager::CloseRunWindows() {
     if (IsPauseOpen()) m_Popup_Message->Close();  // its question
     m_SkillWindow->Close();
+    // Closing either of these would lead on to the next.
+    m_ResearchSuccessWindow->Hide();
+    m_ClassProgressWindow->Hide();
     for (BaseWindow* window : m_InGameRootObj->GetComponentsInChildren<BaseWindow>()) window->Close();
     m_ContinuePanel->Hide();
     SoundManager::instance()->SetMute(false);

@@ -8,20 +8,32 @@
 
 namespace Tessary {
 
+class AchievementWindow;
 class ArtifactInventoryWindow;
 class BaseWindow;
+class ClassProgressWindow;
+class ClassSelectWindow;
 class ClearMessage;
 class ContinuePanel;
 class CoolRoot;
 class GameOverWindow;
 class LobbyWindow;
+class OptionWindow;
 class PauseWindow;
+class Popup_ExperienceAI;
 class Popup_Message;
+class Popup_OpenAI;
 class Popup_Quit;
+class Popup_WelcomeGift;
+class PrologueWindow;
+class ResearchClassProgressWindow;
+class ResearchSuccessWindow;
+class ResearchWindow;
 class SkillPropertySelectWindow;
 class SkillSelectWindow;
 class SkillWindow;
 class StageStartCountText;
+class StartWindow;
 class Timer;
 class VirtualInput;
 
@@ -84,6 +96,18 @@ public:
     Engine::Handle<Tessary::ArtifactInventoryWindow> ArtifactInventoryWindow() const { return m_ArtifactWindow; }
 
     Engine::Handle<Tessary::LobbyWindow> LobbyWindow() const { return m_LobbyWindow; }
+    Engine::Handle<Tessary::StartWindow> StartWindow() const { return m_StartWindow; }
+    Engine::Handle<Tessary::ClassSelectWindow> ClassSelectWindow() const { return m_ClassSelectWindow; }
+    Engine::Handle<Tessary::OptionWindow> OptionWindow() const { return m_OptionWindow; }
+    Engine::Handle<Tessary::ResearchWindow> ResearchWindow() const { return m_ResearchWindow; }
+    Engine::Handle<Tessary::AchievementWindow> AchievementWindow() const { return m_AchievementWindow; }
+    Engine::Handle<Tessary::Popup_OpenAI> Popup_OpenAI() const { return m_Popup_OpenAI; }
+    Engine::Handle<Tessary::Popup_WelcomeGift> Popup_WelcomeGift() const { return m_Popup_WelcomeGift; }
+    Engine::Handle<Tessary::Popup_ExperienceAI> Popup_ExperienceAI() const { return m_Popup_ExperienceAI; }
+    Engine::Handle<Tessary::PrologueWindow> PrologueWindow() const { return m_PrologueWindow; }
+    Engine::Handle<Tessary::ClassProgressWindow> ClassProgressWindow() const { return m_ClassProgressWindow; }
+    Engine::Handle<Tessary::ResearchSuccessWindow> ResearchSuccessWindow() const { return m_ResearchSuccessWindow; }
+    Engine::Handle<Tessary::ResearchClassProgressWindow> ResearchClassProgressWindow() const { return m_ResearchProgress; }
 
     Engine::Handle<Tessary::SkillWindow> SkillWindow() const { return m_SkillWindow; }
     Engine::Handle<Tessary::Popup_Message> Popup_Message() const { return m_Popup_Message; }
@@ -116,6 +140,18 @@ private:
     Engine::Handle<Tessary::ArtifactInventoryWindow> m_ArtifactWindow;
 
     Engine::Handle<Tessary::LobbyWindow> m_LobbyWindow;
+    Engine::Handle<Tessary::StartWindow> m_StartWindow;
+    Engine::Handle<Tessary::ClassSelectWindow> m_ClassSelectWindow;
+    Engine::Handle<Tessary::OptionWindow> m_OptionWindow;
+    Engine::Handle<Tessary::ResearchWindow> m_ResearchWindow;
+    Engine::Handle<Tessary::AchievementWindow> m_AchievementWindow;
+    Engine::Handle<Tessary::Popup_OpenAI> m_Popup_OpenAI;
+    Engine::Handle<Tessary::Popup_WelcomeGift> m_Popup_WelcomeGift;
+    Engine::Handle<Tessary::Popup_ExperienceAI> m_Popup_ExperienceAI;
+    Engine::Handle<Tessary::PrologueWindow> m_PrologueWindow;
+    Engine::Handle<Tessary::ClassProgressWindow> m_ClassProgressWindow;
+    Engine::Handle<Tessary::ResearchSuccessWindow> m_ResearchSuccessWindow;
+    Engine::Handle<Tessary::ResearchClassProgressWindow> m_ResearchProgress;
 
     Engine::Handle<Tessary::SkillWindow> m_SkillWindow;
     Engine::Handle<Tessary::Popup_Message> m_Popup_Message;

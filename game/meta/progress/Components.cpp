@@ -1,5 +1,6 @@
 #include "game/Components.h"
 
+#include "game/meta/progress/AchievementManager.h"
 #include "game/meta/progress/ArtifactManager.h"
 #include "game/meta/progress/ClassManager.h"
 #include "game/meta/progress/ResearchManager.h"
@@ -7,7 +8,7 @@
 namespace Tessary {
 
 void RegisterProgressComponents() {
-    Engine::Register<ArtifactManager, ClassManager, ResearchManager>();
+    Engine::Register<AchievementManager, ArtifactManager, ClassManager, ResearchManager>();
 }
 
 }  // namespace Tessary
