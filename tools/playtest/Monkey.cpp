@@ -80,7 +80,10 @@ void Monkey::Act() {
     Windfall();
 }
 
+// The lobby has so many buttons that an even choice would seldom start a run.
 void Monkey::TapButton() {
+    const auto starts = FindButtons(FindInterface("Lobby/LobbyWindow"), "OnClickStart");
+    if (!starts.empty() && m_Random.Value() < 0.25f) return Tap(CentreOf(Engine::RectTransform::Of(*starts.front())));
     const std::vector<Engine::Button*> buttons = ButtonsInReach(Engine::Scene::Root());
     if (!buttons.empty()) Tap(CentreOf(*buttons[m_Random.Range(0, static_cast<int>(buttons.size()))]));
 }
