@@ -107,12 +107,12 @@ void PlayManager::EnterLobby(int gainPoint, bool saveLocal) {
 }
 
 void PlayManager::SetStep(STEP step) {
-    m_CurrentStep = step;
+    const bool isStartUp = std::exchange(m_CurrentStep, step) == STEP::NONE;
     if (step == STEP::INGAME) {
         m_IsGameOver = false;
         Zentri::TimeManager::SetTimeBaseScale(BattleInfoManager::instance()->BaseTimeScale);
     } else if (step == STEP::LOBBY) {
-        GreetInLobby();
+        if (!isStartUp) GreetInLobby();
         Zentri::TimeManager::SetTimeBaseScale(1);
         StartLobby();
     }
