@@ -56,6 +56,11 @@ void Player::Describe(Engine::Description& d) {
     d.Required("ModelParentTransform", ModelParentTransform);
     d.Required("AniBodyRoot", AniBodyRoot);
     d.Field("OnEnterDirection_HideObjects", OnEnterDirection_HideObjects);
+    d.Field("HurtEffect", HurtEffect);
+    d.Field("ShieldBreakEffect", ShieldBreakEffect);
+    d.Field("ObtainEffect", ObtainEffect);
+    d.Field("ImmunEffect", ImmunEffect);
+    d.Field("GhostObj", GhostObj);
     for (const auto& [kind, name] : ReceiverFields) d.Field(name, m_Receivers[static_cast<std::size_t>(kind)]);
     d.Required("Manager_Passive", m_Passive);
     d.Field("Manager_Ghost", m_Ghost);
@@ -155,11 +160,13 @@ Engine::Routine Player::CoGhost(float duration, float healRate) {
     const ResourcesManager& looks = *ResourcesManager::instance();
     SwitchShader(looks.PlayerShader, looks.PlayerTransparentShader);
     m_Collider->SetTrigger(true);
+    if (GhostObj) GhostObj->SetActive(true);
 
     co_await Engine::Seconds(duration);
 
     SwitchShader(looks.PlayerTransparentShader, looks.PlayerShader);
     m_Collider->SetTrigger(false);
+    if (GhostObj) GhostObj->SetActive(false);
     m_IsGhost = false;
     if (healRate > 0) BattleInfoManager::instance()->HealToPlayer_Rate(healRate);
 }
@@ -179,9 +186,11 @@ void Player::OnDamaged(int damage) {
     m_fDamagedCoolEndTime = Engine::Time::Now() + DamagedCool;
     if (m_Shield && m_Shield->IsActivateShield()) {
         m_Shield->ReduceShield();
+        ShowEffect(ShieldBreakEffect);
         return;
     }
     MainCamera::instance()->Shake();
+    ShowEffect(HurtEffect);
     StartRoutine(BattleInfoManager::instance()->DamageToPlayer(static_cast<float>(damage)) ? CoDeath()
                                                                                            : CoShowDamaged());
 }
@@ -195,6 +204,7 @@ bool Player::CanBeHit() const {
 
 void Player::SetDamageImmun() {
     m_fDamageImmunEndTime = Engine::Time::Now() + DamageImmunTime;
+    ShowEffect(ImmunEffect);
 }
 
 bool Player::IsDamageImmun() const {
@@ -207,6 +217,10 @@ Engine::Routine Player::CoShowDamaged() {
     SetColor(m_OriColor);
 }
 
+void Player::ShowEffect(const Engine::SceneObject* effect) {
+    if (effect) Engine::Instantiate(*effect, &Owner());
+}
+
 void Player::SetColor(const Engine::Color& color) {
     for (Engine::MeshRenderer* renderer : m_Renderers) renderer->SetColor(color);
 }
@@ -215,6 +229,7 @@ Engine::Routine Player::CoDeath() {
     m_IsDead = true;
     StageManager::instance()->EndRun();
     m_Collider->SetEnabled(false);
+    ShowEntryObjects(false);
     for (int kind = 0; kind < SkillCount; ++kind) {
         if (SkillReceiver* receiver = ReceiverOf(static_cast<Skill_Kind>(kind))) receiver->Owner().SetActive(false);
     }
@@ -228,6 +243,7 @@ Engine::Routine Player::CoDeath() {
 }
 
 void Player::ObtainItem(const Item& item) {
+    ShowEffect(ObtainEffect);
     BattleInfoManager& run = *BattleInfoManager::instance();
     switch (item.ItemKind) {
         case Item::Kind::MP_Blue: run.ObtainMP(BattleInfoManager::ObtainMP_Blue); break;

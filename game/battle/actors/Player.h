@@ -35,6 +35,13 @@ public:
     Engine::Handle<Engine::Animator> AniBodyRoot;
     std::vector<Engine::Handle<Engine::SceneObject>> OnEnterDirection_HideObjects;
 
+    // What shows its moments. Each effect is made under the player and removes itself.
+    Engine::Template HurtEffect;
+    Engine::Template ShieldBreakEffect;
+    Engine::Template ObtainEffect;
+    Engine::Template ImmunEffect;
+    Engine::Handle<Engine::SceneObject> GhostObj;
+
     // Scene data names each skill's receiver by its class, as Launcher_Laser. Each has an object of its own.
     void Describe(Engine::Description& d) override;
     void Validate() const override;
@@ -87,6 +94,7 @@ private:
     void ShowEntryObjects(bool shown);
     float Speed() const;
     bool CanBeHit() const;
+    void ShowEffect(const Engine::SceneObject* effect);
     void SetColor(const Engine::Color& color);
     void SwitchShader(Engine::Shader from, Engine::Shader to);
 
