@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "app/OverlayPresenter.h"
 #include "engine/scene/Application.h"
 #include "framework/core/CoreComponents.h"
 #include "framework/interface/InterfaceComponents.h"
@@ -14,6 +15,7 @@ void RegisterComponents() {
     Zentri::RegisterInterfaceComponents();
     Zentri::RegisterServiceComponents();
     Tessary::RegisterComponents();
+    Engine::Register<OverlayPresenter, OverlayScoreRow>();
 }
 
 }  // namespace App

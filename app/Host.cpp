@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/Components.h"
+#include "app/OverlayPresenter.h"
 #include "engine/scene/Scene.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFiles.h"
@@ -38,6 +39,7 @@ Platform::WindowSize ParseSize(const std::string& text) {
 Host::Host(const Options& options, const OpenWindow& openWindow) : m_Lock(options.dataFolder) {
     const std::string assets = Platform::DesktopFiles::FindAssetFolder();
     const Engine::Settings settings = ReadSettings(assets + "/settings.json", options.settingsFile);
+    const auto overlays = std::make_shared<Platform::Overlays>();
     Platform::Device device = Platform::MakeDesktopDevice({
         .assetFolder = assets,
         .dataFolder = options.dataFolder,
@@ -45,11 +47,13 @@ Host::Host(const Options& options, const OpenWindow& openWindow) : m_Lock(option
         .window = openWindow(settings.Get("productName")),
         .setting = [&](std::string_view key) { return settings.Get(key); },
         .unattended = options.unattended,
+        .overlays = overlays,
     });
 
     RegisterComponents();
     m_Application.emplace(std::move(device), settings, options.seed);
     Engine::Scene::Load(options.sceneFile.empty() ? assets + "/scene/Main.yaml" : options.sceneFile);
+    OverlayPresenter::Create(overlays);
 }
 
 }  // namespace App

@@ -22,6 +22,7 @@ struct State {
     Switch pointer;
     Vector2 position{0};
     std::vector<Platform::Event> events;
+    std::function<void(Key)> keyListener;
 } s_State;
 
 Switch& StateOf(Key key) {
@@ -62,10 +63,21 @@ std::span<const Platform::Event> Input::Events() {
     return s_State.events;
 }
 
+void Input::DivertKeys(std::function<void(Key)> listener) {
+    s_State.keyListener = std::move(listener);
+}
+
 void Input::BeginFrame(std::vector<Platform::Event> events) {
     using Kind = Platform::Event::Kind;
     for (Switch& key : s_State.keys) key = {key.held};
     s_State.pointer = {s_State.pointer.held};
+    if (const auto listener = s_State.keyListener) {
+        s_State.keys = {};
+        std::erase_if(events, [&](const Platform::Event& event) {
+            if (event.kind == Kind::KeyUp) listener(event.key);
+            return event.kind == Kind::KeyDown || event.kind == Kind::KeyUp || event.kind == Kind::Text;
+        });
+    }
     s_State.events = std::move(events);
     for (const Platform::Event& event : s_State.events) {
         switch (event.kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/scene/Math.h"
@@ -24,6 +25,9 @@ public:
 
     // Everything that came in this frame, in order.
     static std::span<const Platform::Event> Events();
+
+    // From the next frame until it is null again, this alone hears of the keys, each as it is released.
+    static void DivertKeys(std::function<void(Key)> listener);
 
 private:
     friend class Application;

@@ -1,18 +1,18 @@
 #include "platform/desktop/DesktopDevice.h"
 
-#include <SDL_messagebox.h>
-
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/desktop/CardVideo.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/FolderCloudSave.h"
 #include "platform/desktop/InterfaceNetwork.h"
-#include "platform/desktop/Notice.h"
 #include "platform/desktop/OpenAlOutput.h"
+#include "platform/desktop/Outlets.h"
 #include "platform/desktop/PreferenceFile.h"
+#include "platform/desktop/RumbleVibrator.h"
 
 namespace Platform {
 namespace {
@@ -21,21 +21,27 @@ namespace {
 std::shared_ptr<CloudSave> MakeCloudSave(const DesktopSetup& setup, std::shared_ptr<Files> files) {
     const std::string chosen = setup.setting("cloudDir");
     const std::string folder = std::filesystem::path(setup.dataFolder) / (chosen.empty() ? "cloud" : chosen);
-    const auto overlay = [unattended = setup.unattended](const std::string& title, const std::string& text) {
-        if (unattended) return Notice(title + '\n' + text);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
-    };
-    return std::make_shared<FolderCloudSave>(std::move(files), folder, overlay);
+    return std::make_shared<FolderCloudSave>(std::move(files), folder, setup.overlays);
 }
 
-std::shared_ptr<Analytics> MakeAnalytics(const DesktopSetup& setup) {
-    const auto pace = setup.unattended ? FileAnalytics::Pace::Lockstep : FileAnalytics::Pace::Background;
-    return std::make_shared<FileAnalytics>(setup.dataFolder + "/analytics.jsonl", pace);
+void AddOutlets(Device& device, const DesktopSetup& setup) {
+    const auto choose = [&](const Outlet& real, const char* file) -> Outlet {
+        if (!setup.unattended) return real;
+        return [files = device.files, path = setup.dataFolder + file](const std::string& text) {
+            return files->Append(path, text + '\n');
+        };
+    };
+    const std::string pictures = setup.unattended ? setup.dataFolder + "/pictures" : UserPicturesFolder();
+    device.links = std::make_shared<OpenerLinks>(choose(OpenWithSystem, "/links.txt"));
+    device.shareSheet =
+        std::make_shared<ClipboardShareSheet>(choose(CopyToClipboard, "/clipboard.txt"), setup.overlays);
+    device.gallery = std::make_shared<FolderGallery>(pictures, setup.overlays);
 }
 
 }  // namespace
 
 Device MakeDesktopDevice(const DesktopSetup& setup) {
+    const auto pace = setup.unattended ? CallbackThread::Pace::Lockstep : CallbackThread::Pace::Background;
     Device device;
     device.language = setup.language;
     device.window = setup.window;
@@ -43,9 +49,13 @@ Device MakeDesktopDevice(const DesktopSetup& setup) {
     device.http = std::make_shared<CurlHttp>();
     device.preferences = std::make_shared<PreferenceFile>(setup.dataFolder);
     if (!setup.unattended) device.audio = OpenAlOutput::Open();
-    device.analytics = MakeAnalytics(setup);
+    device.analytics = std::make_shared<FileAnalytics>(setup.dataFolder + "/analytics.jsonl", pace);
     device.cloudSave = MakeCloudSave(setup, device.files);
     device.network = std::make_shared<InterfaceNetwork>();
+    setup.overlays->video = std::make_shared<CardVideo>(pace);
+    device.advertising = std::make_shared<CardAdvertising>(setup.overlays->video, pace);
+    device.vibrator = std::make_shared<RumbleVibrator>(setup.unattended ? nullptr : RumbleVibrator::FindMotor());
+    AddOutlets(device, setup);
     return device;
 }
 

@@ -7,16 +7,14 @@
 
 namespace Platform {
 
-FileAnalytics::FileAnalytics(std::string file, Pace pace, std::uintmax_t sizeLimit)
-    : m_File(std::move(file)), m_Pace(pace), m_SizeLimit(sizeLimit) {}
+FileAnalytics::FileAnalytics(std::string file, CallbackThread::Pace pace, std::uintmax_t sizeLimit)
+    : m_File(std::move(file)), m_SizeLimit(sizeLimit), m_Worker(pace) {}
 
 void FileAnalytics::CheckDependencies(std::function<void(int status)> done) {
-    if (m_Worker.joinable()) m_Worker.join();
-    m_Worker = std::jthread([this, done = std::move(done)] {
+    m_Worker.Run([this, done = std::move(done)] {
         const bool writable = std::ofstream(m_File, std::ios::app).is_open();
         done(writable ? Available : CannotWrite);
     });
-    if (m_Pace == Pace::Lockstep) m_Worker.join();
 }
 
 void FileAnalytics::LogEvent(const std::string& name, std::span<const Parameter> parameters) {

@@ -1,12 +1,11 @@
 #include "platform/desktop/FolderCloudSave.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <utility>
 
 #include "platform/Files.h"
+#include "platform/desktop/Overlays.h"
 
 namespace Platform {
 namespace {
@@ -29,8 +28,8 @@ void MergeInto(CloudFile::Values& values, const std::string& key, CloudPersisten
 
 }  // namespace
 
-FolderCloudSave::FolderCloudSave(std::shared_ptr<Files> files, std::string folder, Overlay overlay)
-    : m_Files(std::move(files)), m_Folder(std::move(folder)), m_Overlay(std::move(overlay)) {}
+FolderCloudSave::FolderCloudSave(std::shared_ptr<Files> files, std::string folder, std::shared_ptr<Overlays> overlays)
+    : m_Files(std::move(files)), m_Folder(std::move(folder)), m_Overlays(std::move(overlays)) {}
 
 void FolderCloudSave::Start(Options options) {
     m_SaveEnabled = options.cloudSaveEnabled;
@@ -75,12 +74,11 @@ void FolderCloudSave::SubmitScore(const std::string& boardId, std::int64_t score
 }
 
 void FolderCloudSave::ShowLeaderboard(const std::string& boardId) {
-    std::string text;
+    std::vector<Overlays::Score>& scores = m_Overlays->leaderboard.emplace();
     for (const auto& [id, best] : Read(LeaderboardFile).value_or(CloudFile::Values())) {
         const std::int64_t* score = std::get_if<std::int64_t>(&best);
-        if (score && (boardId.empty() || id == boardId)) text += fmt::format("{}: {}\n", id, *score);
+        if (score && (boardId.empty() || id == boardId)) scores.push_back({id, *score});
     }
-    m_Overlay("Leaderboards", text.empty() ? "No score yet.\n" : text);
 }
 
 bool FolderCloudSave::ReachFolder() {

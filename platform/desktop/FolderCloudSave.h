@@ -9,14 +9,13 @@
 namespace Platform {
 
 class Files;
+struct Overlays;
 
 // A cloud that is a folder, which a player may keep in step between machines. Signing in is reaching that folder.
 // Requests are carried out by the next TakeEvents, so a replayed run sees each complete in the same frame.
 class FolderCloudSave final : public CloudSave {
 public:
-    using Overlay = std::function<void(const std::string& title, const std::string& text)>;
-
-    FolderCloudSave(std::shared_ptr<Files> files, std::string folder, Overlay overlay);
+    FolderCloudSave(std::shared_ptr<Files> files, std::string folder, std::shared_ptr<Overlays> overlays);
 
     void Start(Options options) override;
     std::vector<CloudEvent> TakeEvents() override;
@@ -43,7 +42,7 @@ private:
 
     std::shared_ptr<Files> m_Files;
     std::string m_Folder;
-    Overlay m_Overlay;
+    std::shared_ptr<Overlays> m_Overlays;
     bool m_SaveEnabled = false;
     bool m_SignedIn = false;
     std::vector<std::weak_ptr<CloudVariable>> m_Variables;

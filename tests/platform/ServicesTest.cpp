@@ -14,6 +14,7 @@
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/FolderCloudSave.h"
 #include "platform/desktop/InterfaceNetwork.h"
+#include "platform/desktop/Overlays.h"
 #include "tests/support/Folders.h"
 
 namespace Platform {
@@ -40,9 +41,9 @@ protected:
     std::string Backup() const { return ReadFile(m_Folder.Path() + "/cloud/backup.json"); }
 
     Testing::TemporaryFolder m_Folder;
-    std::string m_Shown;
+    std::shared_ptr<Overlays> m_Overlays = std::make_shared<Overlays>();
     FolderCloudSave m_Cloud{std::make_shared<DesktopFiles>("", m_Folder.Path()), m_Folder.Path() + "/cloud",
-                            [this](const std::string&, const std::string& text) { m_Shown = text; }};
+                            m_Overlays};
 };
 
 TEST_F(FolderCloud, ADownloadMergesEachTypeByItsRule) {
@@ -118,15 +119,15 @@ TEST_F(FolderCloud, ABoardKeepsTheBestScoreOfASignedInPlayer) {
     m_Cloud.SubmitScore("Stage", 2);
 
     m_Cloud.ShowLeaderboard("Kills");
-    EXPECT_EQ(m_Shown, "Kills: 70\n");
+    EXPECT_EQ(m_Overlays->leaderboard, (std::vector<Overlays::Score>{{"Kills", 70}}));
     m_Cloud.ShowLeaderboard("");
-    EXPECT_EQ(m_Shown, "Kills: 70\nStage: 2\n");
+    EXPECT_EQ(m_Overlays->leaderboard, (std::vector<Overlays::Score>{{"Kills", 70}, {"Stage", 2}}));
 }
 
 TEST(AnalyticsFile, KeepsTheLatestEventsAsWholeLinesWithinItsLimit) {
     const Testing::TemporaryFolder folder;
     const std::string file = folder.Path() + "/events";
-    FileAnalytics analytics(file, FileAnalytics::Pace::Lockstep, 1000);
+    FileAnalytics analytics(file, CallbackThread::Pace::Lockstep, 1000);
     for (int i = 0; i < 100; ++i) analytics.LogEvent("Step", {{{"Number", i}, {"Text", "a\n\"\xff"}}});
 
     EXPECT_LE(ReadFile(file).size(), 1000u);
@@ -142,7 +143,7 @@ TEST(AnalyticsFile, KeepsTheLatestEventsAsWholeLinesWithinItsLimit) {
 
 TEST(AnalyticsFileThreads, TheCheckAnswersOnAWorkerAndFailsWithoutAPlaceToWrite) {
     const Testing::TemporaryFolder folder;
-    FileAnalytics analytics(folder.Path() + "/later/events", FileAnalytics::Pace::Background);
+    FileAnalytics analytics(folder.Path() + "/later/events", CallbackThread::Pace::Background);
     const auto check = [&] {
         const auto answer = std::make_shared<std::promise<int>>();
         std::future<int> status = answer->get_future();

@@ -15,6 +15,7 @@ namespace {
 constexpr double OpeningSeconds = 0.5;
 
 Engine::SceneObject* Lookup(const std::string& path) {
+    if (path.starts_with('/')) return Engine::Scene::Find(path.substr(1));
     return Engine::Scene::Find(path == "." ? "UI" : "UI/" + path);
 }
 

@@ -3,6 +3,7 @@
 #include "game/battle/common/LanguageLink.h"
 #include "game/battle/common/LocalizeText.h"
 #include "game/battle/common/PlatformSwitch.h"
+#include "game/battle/common/UIButtonShareTessary.h"
 #include "game/battle/common/UICanvasScaler.h"
 #include "game/battle/common/UIWorldSpaceCameraScaler.h"
 #include "game/battle/common/mrSc.h"
@@ -10,8 +11,8 @@
 namespace Tessary {
 
 void RegisterCommonComponents() {
-    Engine::Register<LanguageLink, LocalizeText, mrSc, Perrinvale::UITextPlatforms, PlatformSwitch, UICanvasScaler,
-                     UIWorldSpaceCameraScaler>();
+    Engine::Register<LanguageLink, LocalizeText, mrSc, Perrinvale::UITextPlatforms, PlatformSwitch,
+                     UIButtonShareTessary, UICanvasScaler, UIWorldSpaceCameraScaler>();
 }
 
 }  // namespace Tessary

@@ -59,7 +59,7 @@ TEST_F(AnalyticsThreads, ReadinessReachesTheMainThreadOnce) {
     };
     const std::string file = m_Folder.Path() + "/later/events";
     Engine::Device().analytics =
-        std::make_shared<Platform::FileAnalytics>(file, Platform::FileAnalytics::Pace::Background);
+        std::make_shared<Platform::FileAnalytics>(file, Platform::CallbackThread::Pace::Background);
     const Watcher& watcher = Engine::Scene::Create("Analytics").AddComponent<Watcher>();
     for (int frame = 0; watcher.calls.empty(); ++frame) {
         if (frame == 2000) m_Folder.Write("later/other", "");

@@ -1,0 +1,104 @@
+#include "app/OverlayPresenter.h"
+
+#include <cmath>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/components/ChildMaker.h"
+#include "framework/core/text/Format.h"
+#include "game/battle/common/Util.h"
+#include "platform/desktop/CardVideo.h"
+
+namespace App {
+
+using Platform::CardVideo;
+using Platform::Overlays;
+
+void OverlayScoreRow::Show(const Overlays::Score& score) {
+    m_Name->SetText(score.boardId);
+    m_Score->SetText(Zentri::FormatValue(score.best, "n0"));
+    if (const auto look = m_Looks.find(score.boardId); look != m_Looks.end()) {
+        Tessary::Util::SetText_Language(m_Name, look->second.korean, score.boardId);
+        m_Icon->SetSprite(look->second.icon);
+    }
+}
+
+void OverlayScoreRow::Describe(Engine::Description& d) {
+    d.Required("Icon", m_Icon);
+    d.Required("Name", m_Name);
+    d.Required("Score", m_Score);
+    d.Field("Looks", m_Looks);
+}
+
+void OverlayScoreRow::Look::Describe(Engine::Description& d) {
+    d.Required("Korean", korean);
+    d.Required("Icon", icon);
+}
+
+void OverlayPresenter::Create(std::shared_ptr<Overlays> overlays) {
+    const Engine::SceneObject* original = Engine::Resources::LoadTemplate("Overlays/Overlays");
+    const Engine::Handle presenter(original ? Engine::Instantiate(*original).GetComponent<OverlayPresenter>()
+                                            : nullptr);
+    if (!presenter) throw std::runtime_error("the template Overlays/Overlays is missing or has no OverlayPresenter");
+    presenter->m_Overlays = std::move(overlays);
+}
+
+void OverlayPresenter::OnClickClose() {
+    m_Overlays->video->Close();
+    m_Leaderboard->SetActive(false);
+}
+
+void OverlayPresenter::Describe(Engine::Description& d) {
+    d.Required("Video", m_Video);
+    d.Required("SecondsLeft", m_SecondsLeft);
+    d.Required("Dial", m_Dial);
+    d.Required("Leaderboard", m_Leaderboard);
+    d.Required("Scores", m_Scores);
+    d.Required("NoScore", m_NoScore);
+    d.Required("Toasts", m_Toasts);
+    d.Handler("OnClickClose", &OverlayPresenter::OnClickClose);
+}
+
+void OverlayPresenter::OnFrame() {
+    PlayVideo();
+    if (const auto scores = std::exchange(m_Overlays->leaderboard, std::nullopt)) ShowLeaderboard(*scores);
+    if (const auto toast = std::exchange(m_Overlays->toast, std::nullopt)) ShowToast(*toast);
+    TakeKeysWhileCovering();
+}
+
+void OverlayPresenter::PlayVideo() {
+    CardVideo& video = *m_Overlays->video;
+    if (m_Video->IsActive()) video.Advance(Engine::Time::RealDelta());
+    m_Video->SetActive(video.IsShowing());
+    if (!video.IsShowing()) return;
+    m_SecondsLeft->SetText(Zentri::FormatValue(std::ceil(video.SecondsLeft())));
+    m_Dial->SetFillAmount(static_cast<float>(video.SecondsLeft() / CardVideo::Length));
+}
+
+void OverlayPresenter::ShowLeaderboard(const std::vector<Overlays::Score>& scores) {
+    m_Scores->ClearChildren();
+    for (const Overlays::Score& score : scores) Engine::Handle(m_Scores->CreateChild<OverlayScoreRow>())->Show(score);
+    m_Scores->Owner().SetActive(!scores.empty());
+    m_NoScore->SetActive(scores.empty());
+    m_Leaderboard->SetActive(true);
+}
+
+// A toast plays when it is switched on, and switches itself off.
+void OverlayPresenter::ShowToast(Overlays::Toast toast) {
+    for (Engine::SceneObject* each : m_Toasts->Children()) {
+        each->SetActive(false);
+        each->SetActive(each->Name() == Engine::EnumName(toast));
+    }
+}
+
+void OverlayPresenter::TakeKeysWhileCovering() {
+    if (!m_Video->IsActive() && !m_Leaderboard->IsActive()) return Engine::Input::DivertKeys(nullptr);
+    Engine::Input::DivertKeys([self = Engine::Handle(this)](Engine::Key key) {
+        if (self && key == Engine::Key::Escape) self->OnClickClose();
+    });
+}
+
+}  // namespace App

@@ -1,0 +1,261 @@
+#include "framework/services/promotion/CrossPromotion.h"
+
+#include <algorithm>
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/text/StringExtensions.h"
+#include "framework/core/time/DateTime.h"
+#include "framework/services/ClickBinding.h"
+#include "framework/services/analytics/AnalyticsManager.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "platform/Links.h"
+#include "platform/Preferences.h"
+
+namespace Zentri {
+namespace {
+
+using Engine::Application;
+using Engine::Device;
+using namespace RoutineRunnerExtension;
+
+constexpr std::string_view LinkSchemes[] = {"https://", "http://", "market://", "itms-apps://", "onestore://"};
+constexpr int NoVersion = -1;
+
+bool HasControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return c < ' '; });
+}
+
+bool LeadsToWebOrStore(std::string_view url) {
+    return !HasControlCharacter(url) &&
+           std::ranges::any_of(LinkSchemes, [url](std::string_view scheme) { return url.starts_with(scheme); });
+}
+
+// `response` must outlive the routine.
+Engine::Routine CoDownload(std::string url, Platform::HttpResponse& response) {
+    const std::unique_ptr<Platform::HttpRequest> request = Device().http->Get(url);
+    while (!request->IsDone()) co_await Engine::NextFrame();
+    response = request->Response();
+}
+
+bool IsSuccess(const Platform::HttpResponse& response) {
+    return response.result == Platform::HttpResponse::Result::Success;
+}
+
+bool IsVersionSaved(const std::string& name, int version) {
+    return Device().preferences->GetInt(name, NoVersion) == version;
+}
+
+}  // namespace
+
+const std::string& CrossPromotion::CONFIG_URL() {
+    return Application::Setting("promotionUrl");
+}
+
+void CrossPromotion::Initialize() {
+    DebugEmpty::LogFormat("CrossPromotion.Initialize({0}) - started", CONFIG_URL());
+    onInitialize.Call(CONFIG_URL());
+}
+
+int CrossPromotion::CrossPromotionDay() {
+    return Device().preferences->GetInt(PlayerPrefKey_CrossPromotion);
+}
+
+void CrossPromotion::SetCrossPromotionDay(int day) {
+    Device().preferences->SetInt(PlayerPrefKey_CrossPromotion, day);
+}
+
+std::string CrossPromotion::GetImageSavePath() {
+    return Device().files->DataFolder() + '/' + CROSS_IMAGE_PATH;
+}
+
+std::string CrossPromotion::GetImageSavePath(const std::string& name) {
+    return GetImageSavePath() + '/' + name;
+}
+
+std::string CrossPromotion::GetSavedImageFileName(const Item& item, ImageKind kind) {
+    const std::string_view kindName = Engine::EnumName(kind);
+    const bool isPlain = item.name.find_first_of("/\\") == std::string::npos && !HasControlCharacter(item.name);
+    return isPlain && !kindName.empty() ? item.name + '_' + std::string(kindName) : "";
+}
+
+void CrossPromotion::FollowLink(const Item& item, const std::string& url) {
+    if (!LeadsToWebOrStore(url)) return DebugEmpty::LogErrorFormat("CrossPromotion.FollowLink({0}) is refused", url);
+    Device().links->Open(url);
+    AnalyticsManager::Analytics::LogEvent(EventClickCross,
+                                          {{ParameterCrossName, item.name}, {ParameterCrossUrl, item.urlGooglePlay}});
+}
+
+void CrossPromotion::ShowTexture(Engine::RawImage& image, ImageKind kind) const {
+    image.SetTexture(GetTexture(kind));
+    image.SetEnabled(image.GetTexture() != nullptr);
+}
+
+void CrossPromotion::ShowCrossPromotion(const std::string& szConfigUrl) {
+    DebugEmpty::LogFormat("CrossPromotion.ShowCrossPromotion({0}) - started", szConfigUrl);
+    const int day = DateTime::UtcNow().Day();
+    if (CrossPromotionDay() != day) {
+        SetCrossPromotionDay(day);
+    } else if (Engine::Random::Cosmetic().Value() > ShowRate) {
+        return;
+    }
+    LoadConfig(szConfigUrl, {this, &CrossPromotion::Show});
+}
+
+CrossPromotion::Picture CrossPromotion::GetTexture(ImageKind kind) const {
+    if (kind == ImageKind::Standard) return m_texCrossItem;
+    return kind == ImageKind::Banner ? m_texCrossItem_Banner : nullptr;
+}
+
+void CrossPromotion::SetTexture(ImageKind kind, Picture texture) {
+    if (kind == ImageKind::Standard) {
+        m_texCrossItem = std::move(texture);
+    } else if (kind == ImageKind::Banner) {
+        m_texCrossItem_Banner = std::move(texture);
+    }
+}
+
+Engine::Routine CrossPromotion::CoLoadImage(Item item, ImageKind kind, EventEx::On<ImageKind> onSuccess,
+                                            OnFailed onFailed) {
+    // A banner button runs this routine too, and may outlive the popup.
+    const Engine::Handle<CrossPromotion> self = this;
+    SetTexture(kind, nullptr);
+    const std::string url = kind == ImageKind::Standard ? item.imageUrl : item.imageUrlBanner;
+    if (url.empty()) co_return onFailed("url is empty");
+
+    Picture picture = LoadSavedImage(item, kind);
+    if (!picture) {
+        Platform::HttpResponse response;
+        co_await CoDownload(url, response);
+        if (IsSuccess(response)) picture = Engine::Texture::Decode(response.body);
+        if (!picture) {
+            const std::string error = IsSuccess(response) ? "the image is broken or too large" : response.error;
+            DebugEmpty::LogErrorFormat("CrossPromotion.CoLoadImage({0}) is failed! - {1}", item.name, error);
+            co_return onFailed(error);
+        }
+        DebugEmpty::LogFormat("CrossPromotion.CoLoadImage({0}) is success", item.name);
+        SaveImage(response.body, item, kind);
+    }
+    if (!self) co_return;
+    SetTexture(kind, std::move(picture));
+    onSuccess(kind);
+}
+
+void CrossPromotion::Describe(Engine::Description& d) {
+    d.Required("m_objPopup", m_objPopup);
+    d.Required("m_txtCrossGame", m_txtCrossGame);
+    d.Required("ImgCrossGame", ImgCrossGame);
+    d.Field("m_btnCrossLink", m_btnCrossLink);
+    d.Field("m_szCampaignSource", m_szCampaignSource);
+    d.Field("m_szCampaignMedium", m_szCampaignMedium);
+    d.Field("ShowRate", ShowRate);
+    d.Handler("OnClickCrossLink", &CrossPromotion::OnClickCrossLink);
+    d.Handler("OnClickClose", &CrossPromotion::OnClickClose);
+}
+
+void CrossPromotion::OnStart() {
+    m_objPopup->SetActive(false);
+    onInitialize.Add({this, &CrossPromotion::ShowCrossPromotion});
+}
+
+// The downloads end here, and marks that stayed would refuse every later show.
+void CrossPromotion::OnDisable() {
+    for (const Slot& slot : {m_coConfig, m_coImage}) {
+        if (slot) slot->StopCo();
+    }
+    s_szLoadingConfigUrl.clear();
+    s_szLoadingCrossName.clear();
+}
+
+void CrossPromotion::OnDestroy() {
+    SceneSingleton::OnDestroy();
+    onInitialize.Delete({this, &CrossPromotion::ShowCrossPromotion});
+}
+
+void CrossPromotion::LoadConfig(const std::string& url, const EventEx::On<>& onLoaded) {
+    if (!IsActiveAndEnabled() || (IsRunning(m_coConfig) && s_szLoadingConfigUrl == url)) return;
+    s_szLoadingConfigUrl = url;
+    SafeStopCo(*this, m_coConfig);
+    SafeStartCo(*this, m_coConfig, CoGetRequest(url, onLoaded, nullptr), [] { s_szLoadingConfigUrl.clear(); });
+}
+
+Engine::Routine CrossPromotion::CoGetRequest(std::string uri, EventEx::On<> onSuccess, OnFailed onFailed) {
+    if (uri.empty()) co_return onFailed("url is empty");
+    Platform::HttpResponse response;
+    co_await CoDownload(uri, response);
+
+    const std::string page = StringExtensions::GetFileNameFromUrl(uri);
+    if (!IsSuccess(response)) {
+        DebugEmpty::LogErrorFormat("{0}: Error: {1}", page, response.error);
+        co_return onFailed(response.error);
+    }
+    DebugEmpty::LogFormat("{0}:\nReceived: {1}", page, response.body);
+    if (response.body.empty()) co_return onFailed("json is empty");
+    try {
+        s_info = CrossPromotionInfo::Parse(response.body);
+    } catch (const std::exception& error) {
+        co_return onFailed(error.what());
+    }
+    onSuccess();
+}
+
+void CrossPromotion::Show() {
+    const std::string target = s_info.GetItem(Application::Setting("productName")).targetProductName();
+    if (target.empty() || target == s_szLoadingCrossName) return;
+    s_szLoadingCrossName = target;
+    m_currentCrossItem = s_info.GetItem(target);
+    m_szReferrerUrl =
+        m_currentCrossItem.GetReferrerUrl(m_szCampaignSource, m_szCampaignMedium, Application::Setting("packageId"));
+    m_txtCrossGame->SetText(m_currentCrossItem.name);
+    BindClick(m_btnCrossLink, *this, "OnClickCrossLink", OtherListeners::Remove);
+
+    SafeStopCo(*this, m_coImage);
+    SafeStartCo(*this, m_coImage,
+                CoLoadImage(m_currentCrossItem, ImageKind::Standard, {this, &CrossPromotion::OnImageLoaded}, nullptr),
+                [] { s_szLoadingCrossName.clear(); });
+}
+
+void CrossPromotion::OnImageLoaded(ImageKind kind) {
+    ShowTexture(*ImgCrossGame, kind);
+    m_objPopup->SetActive(true);
+    onOpenedCrossPromotion.Call();
+}
+
+CrossPromotion::Picture CrossPromotion::LoadSavedImage(const Item& item, ImageKind kind) {
+    const std::string name = GetSavedImageFileName(item, kind);
+    if (name.empty() || !IsVersionSaved(name, item.version)) return nullptr;
+
+    const std::string folder = GetImageSavePath();
+    const std::string file = GetImageSavePath(name);
+    if (!Device().files->Exists(folder)) {
+        DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! path({1}) is not exist", name, folder);
+    } else if (!Device().files->Exists(file)) {
+        DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! file({1}) is not exist", name, file);
+    } else if (Picture picture = Engine::Texture::Decode(Device().files->Read(file).value_or(""))) {
+        return picture;
+    } else {
+        DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! - {1}", name, "the image is broken");
+    }
+    // Without its version, the next download takes the lost file's place.
+    Device().preferences->DeleteKey(name);
+    return nullptr;
+}
+
+void CrossPromotion::SaveImage(std::string_view bytes, const Item& item, ImageKind kind) {
+    const std::string name = GetSavedImageFileName(item, kind);
+    if (bytes.empty() || name.empty() || IsVersionSaved(name, item.version)) return;
+    const std::string file = GetImageSavePath(name);
+    if (!Device().files->Write(file, bytes)) {
+        return DebugEmpty::LogErrorFormat("CrossPromotion.SaveImage({0}) is failed! path = {1}, error = {2}", name,
+                                          file, "the file cannot be written");
+    }
+    Device().preferences->SetInt(name, item.version);
+    DebugEmpty::LogFormat("CrossPromotion.SaveImage({0}) is success.", name);
+}
+
+}  // namespace Zentri

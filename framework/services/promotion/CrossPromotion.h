@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/core/components/SceneSingleton.h"
+#include "framework/core/events/EventEx.h"
+#include "framework/core/routines/RoutineRunner.h"
+#include "framework/services/promotion/CrossPromotionInfo.h"
+
+namespace Engine {
+class Button;
+class RawImage;
+class Text;
+class Texture;
+}  // namespace Engine
+
+namespace Zentri {
+
+// Once a day, shows the game that the downloaded list has this one promote. Images are cached by their version.
+class CrossPromotion : public SceneSingleton<CrossPromotion> {
+public:
+    enum class ImageKind { Standard, Banner };
+
+    using Item = CrossPromotionInfo::Item;
+    using Picture = std::shared_ptr<const Engine::Texture>;
+    using OnFailed = EventEx::On<std::string>;
+
+    static constexpr char CROSS_IMAGE_PATH[] = "CrossImage";
+    static constexpr char PlayerPrefKey_CrossPromotion[] = "CrossPromotion";
+    static constexpr char EventClickCross[] = "CROSS_PROMOTION_CLICKED";
+    static constexpr char ParameterCrossName[] = "CROSS_PROMOTION_NAME";
+    static constexpr char ParameterCrossUrl[] = "CROSS_PROMOTION_URL";
+
+    // With the list's address.
+    static inline EventEx::Type<std::string> onInitialize;
+    static inline EventEx::Type<> onOpenedCrossPromotion;
+
+    Engine::Handle<Engine::SceneObject> m_objPopup;
+    Engine::Handle<Engine::Text> m_txtCrossGame;
+    Engine::Handle<Engine::RawImage> ImgCrossGame;
+    Engine::Handle<Engine::Button> m_btnCrossLink;
+    std::string m_szCampaignSource = "CrossPromotion";
+    std::string m_szCampaignMedium = "popup";
+    // The chance of showing again on the same day.
+    float ShowRate = 0;
+
+    static const std::string& CONFIG_URL();
+    // Asks the scene's popup to show.
+    static void Initialize();
+    static bool isLoading() { return !s_szLoadingConfigUrl.empty() || !s_szLoadingCrossName.empty(); }
+    static const std::vector<Item>& info() { return s_info.items; }
+
+    // The UTC day of the month on which it last showed.
+    static int CrossPromotionDay();
+    static void SetCrossPromotionDay(int day);
+
+    static std::string GetImageSavePath();
+    static std::string GetImageSavePath(const std::string& name);
+    // Empty, and so never cached, for a name that could lead out of the folder.
+    static std::string GetSavedImageFileName(const Item& item, ImageKind kind);
+
+    // What the popup and the banner share. A link that leads neither to the web nor to a store is not followed.
+    static void FollowLink(const Item& item, const std::string& url);
+    void ShowTexture(Engine::RawImage& image, ImageKind kind) const;
+
+    void ShowCrossPromotion(const std::string& szConfigUrl);
+    void OnClickCrossLink() { FollowLink(m_currentCrossItem, m_szReferrerUrl); }
+    void OnClickClose() { m_objPopup->SetActive(false); }
+
+    Picture GetTexture(ImageKind kind) const;
+    void SetTexture(ImageKind kind, Picture texture);
+    Engine::Routine CoLoadImage(Item item, ImageKind kind, EventEx::On<ImageKind> onSuccess, OnFailed onFailed);
+
+    void Describe(Engine::Description& d) override;
+    void OnStart() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void LoadConfig(const std::string& url, const EventEx::On<>& onLoaded);
+    static Engine::Routine CoGetRequest(std::string uri, EventEx::On<> onSuccess, OnFailed onFailed);
+    void Show();
+    void OnImageLoaded(ImageKind kind);
+    static Picture LoadSavedImage(const Item& item, ImageKind kind);
+    static void SaveImage(std::string_view bytes, const Item& item, ImageKind kind);
+
+    static inline std::string s_szLoadingConfigUrl;
+    static inline std::string s_szLoadingCrossName;
+    static inline CrossPromotionInfo s_info;
+
+    Item m_currentCrossItem;
+    Picture m_texCrossItem;
+    Picture m_texCrossItem_Banner;
+    RoutineRunnerExtension::Slot m_coConfig;
+    RoutineRunnerExtension::Slot m_coImage;
+    std::string m_szReferrerUrl;
+};
+
+}  // namespace Zentri
