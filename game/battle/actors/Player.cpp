@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
+#include "framework/services/device/HapticManager.h"
 #include "game/battle/actors/EnemyManager.h"
 #include "game/battle/actors/Item.h"
 #include "game/battle/actors/ItemManager.h"
@@ -20,6 +21,7 @@
 #include "game/battle/skills/Manager_Passive.h"
 #include "game/battle/skills/Manager_Shield.h"
 #include "game/battle/windows/UIManager.h"
+#include "game/meta/account/AccountManager.h"
 #include "game/meta/progress/ArtifactManager.h"
 #include "game/meta/progress/ResearchManager.h"
 
@@ -189,6 +191,7 @@ void Player::OnDamaged(int damage) {
         ShowEffect(ShieldBreakEffect);
         return;
     }
+    if (AccountManager::VibrationOnOff()) Zentri::HapticManager::Impact(Zentri::ImpactFeedback::Light);
     MainCamera::instance()->Shake();
     ShowEffect(HurtEffect);
     StartRoutine(BattleInfoManager::instance()->DamageToPlayer(static_cast<float>(damage)) ? CoDeath()
