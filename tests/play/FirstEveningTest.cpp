@@ -144,5 +144,43 @@ TEST_F(FirstEveningTest, AKillRightAfterATradeKeepsBothOfItsSides) {
     }
 }
 
+TEST_F(FirstEveningTest, ASecondTrialCostsAVideoAndDecliningItStartsWithALearnedClass) {
+    m_Game.Do(R"(tap Lobby/LobbyWindow OnClickClass 1
+                 tap Lobby/LobbyWindow OnClickTrial
+                 tap Other/Popup_ExperienceAI OnClickOK)");
+    AbandonRun();
+    m_Game.Do("tap Lobby/WindowRoot/Popup_OpenAI OnClickOK");
+    EXPECT_TRUE(IsShown("Lobby/WindowRoot/Popup_OpenAI")) << "the points are short";
+    m_Game.Do(R"(tap Lobby/WindowRoot/Popup_OpenAI OnClickNo
+                 expect Lobby/LobbyWindow Rookie
+                 tap Lobby/LobbyWindow OnClickClass 1
+                 tap Lobby/LobbyWindow OnClickTrial)");
+    EXPECT_FALSE(m_Game.Try("tap Other/Popup_ExperienceAI OnClickOK")["ok"]);
+    m_Game.Do("tap Other/Popup_ExperienceAI OnClickOpenVideo\nuntil InGame");
+    EXPECT_EQ(m_Game.Do("state")["skills"]["Satellite"], 1);
+    AbandonRun();
+
+    // The class window stores even a locked class.
+    m_Game.Do(R"(tap Lobby/WindowRoot/Popup_OpenAI OnClickNo
+                 tap Lobby/LobbyWindow OnClickSelectAI
+                 tap Lobby/WindowRoot/ClassSelectWindow OnClickClass 16
+                 tap Lobby/WindowRoot/ClassSelectWindow OnClickClose
+                 tap Lobby/LobbyWindow OnClickTrial
+                 wait 1.3
+                 tap Other/Popup_ExperienceAI OnClickNo)");
+    AbandonRun();
+    m_Game.Do("expect Lobby/LobbyWindow Rookie");
+}
+
+TEST_F(FirstEveningTest, AVideoTriplesAnAchievement) {
+    PlayFirstRun();
+    TakeGiftAndTutorial();
+    const long long before = Points();
+    m_Game.Do(R"(tap Lobby/LobbyWindow OnClickAchievement
+                 tap Lobby/WindowRoot/AchievementWindow OnClickOpenVideo
+                 wait 7)");
+    EXPECT_EQ(Points(), before + 150);
+}
+
 }  // namespace
 }  // namespace Testing

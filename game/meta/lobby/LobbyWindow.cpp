@@ -8,6 +8,7 @@
 #include "framework/core/behaviours/FrameRateManager.h"
 #include "framework/core/text/Format.h"
 #include "framework/services/cloud/CloudManager.h"
+#include "framework/services/promotion/CrossPromotion.h"
 #include "game/battle/common/Util.h"
 #include "game/battle/flow/StageManager.h"
 #include "game/battle/windows/UIManager.h"
@@ -102,6 +103,7 @@ Engine::Routine LobbyWindow::CoObserveAccount() {
     // A restore may change levels and records, and neither of those two.
     CloudManager::onLoadComplete.Add({this, &LobbyWindow::OnChangeLanguage});
     CloudManager::onLoadComplete.Add({this, &LobbyWindow::OnChangePoint});
+    Zentri::CrossPromotion::Initialize();
 }
 
 void LobbyWindow::OnFrame() {

@@ -5,10 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/services/cloud/CloudManager.h"
+#include "game/battle/common/UIButtonShareTessary.h"
 #include "game/battle/sound/SoundManager.h"
 #include "game/battle/windows/UIManager.h"
 #include "game/meta/account/AccountManager.h"
 #include "game/meta/lobby/PrologueWindow.h"
+#include "platform/Links.h"
 
 namespace Tessary {
 
@@ -26,18 +28,23 @@ void OptionWindow::Describe(Engine::Description& d) {
     d.Required("KoreanImage", KoreanImage);
     d.Field("SelectedLanguageColor", SelectedLanguageColor);
     d.Field("NoSelectedLanguageColor", NoSelectedLanguageColor);
+    d.Required("OtherGamesButtonObj", OtherGamesButtonObj);
+    d.Required("ShareButtonObj", ShareButtonObj);
     d.Handler("OnClickSound", &OptionWindow::OnClickSound);
     d.Handler("OnClickVibration", &OptionWindow::OnClickVibration);
     d.Handler("OnClickKorean", &OptionWindow::OnClickKorean);
     d.Handler("OnClickEnglish", &OptionWindow::OnClickEnglish);
     d.Handler("OnClickBackup", &OptionWindow::OnClickBackup);
     d.Handler("OnClickRestore", &OptionWindow::OnClickRestore);
+    d.Handler("OnClickOtherGames", &OptionWindow::OnClickOtherGames);
     d.Handler("OnClickPrologue", &OptionWindow::OnClickPrologue);
     d.Handler("OnClickClose", &OptionWindow::OnClickClose);
 }
 
 void OptionWindow::Open() {
     BaseWindow::Open();
+    OtherGamesButtonObj->SetActive(!OtherGamesUrl().empty());
+    ShareButtonObj->SetActive(!UIButtonShareTessary::MARKET_URL().empty());
     UpdateInfo();
 }
 
@@ -78,6 +85,10 @@ void OptionWindow::OnClickBackup() {
 
 void OptionWindow::OnClickRestore() {
     Zentri::CloudManager::AskLoadCloud();
+}
+
+void OptionWindow::OnClickOtherGames() {
+    if (!OtherGamesUrl().empty()) Engine::Device().links->Open(OtherGamesUrl());
 }
 
 void OptionWindow::OnClickPrologue() {

@@ -28,6 +28,11 @@ public:
     Engine::Handle<Engine::Image> KoreanImage;
     Engine::Color SelectedLanguageColor;
     Engine::Color NoSelectedLanguageColor;
+    // Each is hidden while its address is empty.
+    Engine::Handle<Engine::SceneObject> OtherGamesButtonObj;
+    Engine::Handle<Engine::SceneObject> ShareButtonObj;
+
+    static const std::string& OtherGamesUrl() { return Engine::Application::Setting("developerUrl"); }
 
     void Describe(Engine::Description& d) override;
     void Open() override;
@@ -39,6 +44,7 @@ public:
     void OnClickEnglish() { SetLanguage(Engine::SystemLanguage::English); }
     void OnClickBackup();
     void OnClickRestore();
+    void OnClickOtherGames();
     void OnClickPrologue();
     void OnClickClose() { Close(); }
 

@@ -220,6 +220,7 @@ TEST_F(LobbyTest, TheOptionsShowTheirSwitchesAndHideLinksWithoutAnAddress) {
     Click(Options, "KoreanButton");
     EXPECT_EQ(window.KoreanImage->GetColor(), window.SelectedLanguageColor);
     EXPECT_THAT(Lobby().ClassMasterExplanationText->GetText(), HasSubstr("(모든 AI에 적용)"));
+    EXPECT_FALSE(window.OtherGamesButtonObj->IsActive() || window.ShareButtonObj->IsActive());
 }
 
 TEST_F(LobbyTest, AReplayedPrologueRunsItsWholeLengthAndFasterWhileHeld) {
