@@ -232,7 +232,7 @@ CrossPromotion::Picture CrossPromotion::LoadSavedImage(const Item& item, ImageKi
 
     const std::string folder = GetImageSavePath();
     const std::string file = GetImageSavePath(name);
-    if (!Device().files->Exists(folder)) {
+    if (Device().files->List(folder).empty()) {
         DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! path({1}) is not exist", name, folder);
     } else if (!Device().files->Exists(file)) {
         DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! file({1}) is not exist", name, file);

@@ -95,6 +95,7 @@ void LobbyWindow::OnEnable() {
 }
 
 Engine::Routine LobbyWindow::CoObserveAccount() {
+    co_await Engine::NextFrame();  // by then the promotion has started, and listens
     co_await Engine::Until(CloudManager::isDataLoaded);
     m_IsObserving = true;
     AccountManager& account = *AccountManager::instance();

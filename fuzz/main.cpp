@@ -1,0 +1,43 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/scene/Application.h"
+#include "fuzz/Targets.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopFiles.h"
+#include "platform/desktop/Disk.h"
+#include "platform/desktop/HeadlessWindow.h"
+#include "platform/desktop/TemporaryFolder.h"
+
+namespace {
+
+const Fuzz::Target& ChosenTarget() {
+    const char* name = std::getenv("TESSARY_FUZZ_TARGET");
+    const auto target = std::ranges::find(Fuzz::Targets(), name ? name : "", &Fuzz::Target::name);
+    if (target != Fuzz::Targets().end()) return *target;
+    std::fputs("Set TESSARY_FUZZ_TARGET to the name of a folder under fuzz/corpus.\n", stderr);
+    std::exit(EXIT_FAILURE);
+}
+
+Engine::Application StartApplication(const std::string& dataFolder) {
+    const std::string assets = Platform::DesktopFiles::FindAssetFolder();
+    const auto settings = Engine::Settings::Parse(Platform::Disk::Read(assets + "/settings.json"), "settings.json");
+    return {Platform::MakeDesktopDevice({
+                .assetFolder = assets,
+                .dataFolder = dataFolder,
+                .window = std::make_shared<Platform::HeadlessWindow>(540, 960),
+                .setting = [&](std::string_view key) { return settings.Get(key); },
+            }),
+            settings, 1};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
+    static const Fuzz::Target& target = ChosenTarget();
+    static const Platform::TemporaryFolder dataFolder;
+    static const Engine::Application application = StartApplication(dataFolder.Path());
+    target.run({bytes, size});
+    return 0;
+}
