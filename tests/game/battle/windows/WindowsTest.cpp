@@ -227,6 +227,8 @@ TEST_F(WindowsTest, GivingUpAsksFirstAndPaysNothing) {
 }
 
 TEST_F(WindowsTest, NothingOfARunSurvivesTheLobby) {
+    AccountManager::instance()->SetReceiveWelcomeGift(true);
+    Account().SetReceiveWelcomeGift(true);  // or the lobby would open a window of its own
     const std::pair<const char*, std::function<void()>> situations[] = {
         {"cards", GainLevel},
         {"properties", [&] { OfferPropertyCard(), Click(Cards, "Card_1"); }},
