@@ -76,8 +76,7 @@ bool Bot::AnswerWindow() {
     } else if (IsOnShow(Cards)) {
         PickCard();
     }
-    if (level > levelBefore)
-        m_LevelUpTimes.push_back(Engine::Time::Now() - Tessary::StageManager::instance()->StartTime());
+    if (level > levelBefore) m_LevelUpTimes.push_back(Tessary::StageManager::instance()->PlayTime());
     return true;
 }
 

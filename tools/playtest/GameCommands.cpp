@@ -84,8 +84,7 @@ void State(Driver&, Arguments&, Answer& answer) {
 
 float SecondsPlayed() {
     const StageManager& stage = Get<StageManager>();
-    if (!stage.IsRunAlive()) return stage.ResultTime();
-    return RunningPlayer().IsPlaying() ? Engine::Time::Now() - stage.StartTime() : 0;
+    return stage.IsRunAlive() && !RunningPlayer().IsPlaying() ? 0 : stage.PlayTime();
 }
 
 void PlayBot(Driver& driver, Arguments& arguments, Answer& answer) {

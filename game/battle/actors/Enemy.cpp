@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
+#include "framework/core/extensions/SceneObjectExtensions.h"
 #include "game/battle/actors/Contact.h"
 #include "game/battle/actors/EnemyManager.h"
 #include "game/battle/actors/Player.h"
@@ -22,13 +23,11 @@
 namespace Tessary {
 namespace {
 
+using Zentri::SceneObjectExtensions::SafeSetActive;
+using Zentri::SceneObjectExtensions::SetActiveAll;
 using BodyType = Engine::Rigidbody::BodyType;
 
 constexpr float KillSoundGap = 0.3f;
-
-void SetActive(Engine::SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
 
 // Each step adds the same whole amount, so a value too small to gain 1 never grows.
 int Grown(int value, float rate, int steps) {
@@ -89,11 +88,13 @@ void Enemy::OnStart() {
     if (AIType == AI_Type::Charge)
         m_vDir = Engine::Normalized(ToPlayer() + Util::RandomVector() * ChargeDir_ErrorRange);
     if (!RandomModels.empty()) {
-        for (const auto& model : RandomModels) SetActive(model, false);
-        SetActive(RandomModels[Engine::Random::Cosmetic().Range(0, static_cast<int>(RandomModels.size()))], true);
+        SetActiveAll(RandomModels, false);
+        SafeSetActive(Util::DrawLook(RandomModels), true);
     }
     m_isEndAppearance = AppearanceDuration <= 0;
     if (!m_isEndAppearance) StartRoutine(CoAppear());
+    // One that was made in the very frame of the clear was not yet listed when the others fell.
+    if (StageManager::instance()->HasEndedInClear()) Death(false);
 }
 
 void Enemy::GrowWithDifficulty() {
@@ -187,7 +188,7 @@ void Enemy::OnAttacked(int damage, bool playHitEffect) {
         Death(true);
     } else if (AIType == AI_Type::Rage && m_HP <= m_iRageHP) {
         m_IsRage = true;
-        SetActive(Mark_Rage, true);
+        SafeSetActive(Mark_Rage, true);
     }
     m_fShowDamagedEndTime = Engine::Time::Now() + ShowDamagedDuration;
     SetColor(Engine::Color::Red);
@@ -228,13 +229,13 @@ void Enemy::Death(bool obtainReward) {
     StopAllRoutines();  // the dead fire no shot that they had begun
     m_Collider->SetEnabled(false);
     m_Rigidbody2D->SetVelocity(Engine::Vector2(0));
-    SetActive(ShadowObj, false);
+    SafeSetActive(ShadowObj, false);
     if (obtainReward) {
         BattleInfoManager::instance()->ObtainMP(static_cast<float>(ObtainMP));
         BattleInfoManager::instance()->IncreaseKillCount();
         SoundManager::instance()->PlayOneShot(SoundId::EnemyKill, 1, KillSoundGap);
     }
-    for (const auto& object : OnDeadHideObj) SetActive(object, false);
+    SetActiveAll(OnDeadHideObj, false);
     StartRoutine(DeathType == Death_Type::Boom ? CoDeath_Boom() : CoDeath_Normal());
 }
 
@@ -253,9 +254,8 @@ Engine::Routine Enemy::CoDeath_Normal() {
         Engine::Tween::Scale(Owner(), Engine::Vector3(0.2f), 0.35f);
         for (Engine::Renderer* renderer : m_Renderers) Engine::Tween::Fade(*renderer, 0, 0.2f);
     } else {
-        const int choices = static_cast<int>(DeadTriggers.size());
-        Animate(choices > 0 ? DeadTriggers[Engine::Random::Cosmetic().Range(0, choices)] : "dead");
-        SetActive(TailEffectObj, false);
+        Animate(DeadTriggers.empty() ? "dead" : Util::DrawLook(DeadTriggers));
+        SafeSetActive(TailEffectObj, false);
         StartRoutine(CoDissolve());
     }
     co_await Engine::Seconds(DeadDuration);
@@ -268,7 +268,7 @@ Engine::Routine Enemy::CoDissolve() {
         renderer->GetMaterial().shader = looks.DissolveShader;
         if (looks.DissolveNoiseTexture) renderer->GetMaterial().SetTexture("_NoiseTex", looks.DissolveNoiseTexture);
     }
-    SetActive(DissolveParticleEffectObj, true);
+    SafeSetActive(DissolveParticleEffectObj, true);
 
     const float end = Engine::Time::Now() + DissolveDuration;
     while (m_fDissolveLevel < 1) {

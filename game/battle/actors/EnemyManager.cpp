@@ -1,5 +1,6 @@
 #include "game/battle/actors/EnemyManager.h"
 
+#include "framework/core/extensions/CollectionExtensions.h"
 #include "framework/core/text/Format.h"
 #include "game/battle/actors/Enemy.h"
 #include "game/battle/actors/Player.h"
@@ -14,9 +15,10 @@ namespace {
 
 constexpr float ForwardSpread = 0.5f;
 
-EnemyManager::Target Aim(Enemy& enemy, const Engine::Vector3& from) {
-    const Engine::Vector3 offset = enemy.Position() - from;
-    return {&enemy, Engine::SqrLength(offset), Engine::Normalized(offset)};
+EnemyManager::Target Aim(Enemy* enemy, const Engine::Vector3& from) {
+    if (!enemy) return {};
+    const Engine::Vector3 offset = enemy->Position() - from;
+    return {enemy, Engine::SqrLength(offset), Engine::Normalized(offset)};
 }
 
 }  // namespace
@@ -139,7 +141,7 @@ EnemyManager::Target EnemyManager::GetClosestEnemy(Enemies enemies, const Engine
         closest = enemy;
         reachSqr = distanceSqr;
     }
-    return closest ? Aim(*closest, position) : Target();
+    return Aim(closest, position);
 }
 
 EnemyManager::Target EnemyManager::GetRandomEnemy(const Engine::Vector3& position, float rangeSqr) const {
@@ -147,7 +149,7 @@ EnemyManager::Target EnemyManager::GetRandomEnemy(const Engine::Vector3& positio
     for (Enemy* enemy : m_Enemies) {
         if (!enemy->IsDead() && Engine::SqrLength(enemy->Position() - position) <= rangeSqr) inRange.push_back(enemy);
     }
-    return inRange.empty() ? Target() : Aim(*Util::DrawUniform(inRange), position);
+    return Aim(Zentri::ListExtensions::PickRandomElement(inRange), position);
 }
 
 }  // namespace Tessary

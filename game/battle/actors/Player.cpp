@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
+#include "framework/core/extensions/SceneObjectExtensions.h"
 #include "framework/services/device/HapticManager.h"
 #include "game/battle/actors/EnemyManager.h"
 #include "game/battle/actors/Item.h"
@@ -27,6 +28,9 @@
 
 namespace Tessary {
 namespace {
+
+using Zentri::SceneObjectExtensions::SafeSetActive;
+using Zentri::SceneObjectExtensions::SetActiveAll;
 
 constexpr float DeathSeconds = 1;
 constexpr float TintShareOfCool = 0.8f;
@@ -89,7 +93,7 @@ void Player::OnEnterGameDirection() {
 }
 
 void Player::ShowEntryObjects(bool shown) {
-    for (const auto& object : OnEnterDirection_HideObjects) object->SetActive(shown);
+    SetActiveAll(OnEnterDirection_HideObjects, shown);
 }
 
 void Player::SetClass(const ClassManager::User_Class& userClass) {
@@ -162,13 +166,13 @@ Engine::Routine Player::CoGhost(float duration, float healRate) {
     const ResourcesManager& looks = *ResourcesManager::instance();
     SwitchShader(looks.PlayerShader, looks.PlayerTransparentShader);
     m_Collider->SetTrigger(true);
-    if (GhostObj) GhostObj->SetActive(true);
+    SafeSetActive(GhostObj, true);
 
     co_await Engine::Seconds(duration);
 
     SwitchShader(looks.PlayerTransparentShader, looks.PlayerShader);
     m_Collider->SetTrigger(false);
-    if (GhostObj) GhostObj->SetActive(false);
+    SafeSetActive(GhostObj, false);
     m_IsGhost = false;
     if (healRate > 0) BattleInfoManager::instance()->HealToPlayer_Rate(healRate);
 }

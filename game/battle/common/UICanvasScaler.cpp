@@ -16,8 +16,4 @@ void UICanvasScaler::OnStart() {
     Zentri::UIEventManager::onScreenResolution.AddObserver({this, &UICanvasScaler::OnScreenResolution}, true);
 }
 
-void UICanvasScaler::OnDestroy() {
-    Zentri::UIEventManager::onScreenResolution.DelObserver({this, &UICanvasScaler::OnScreenResolution});
-}
-
 }  // namespace Tessary

@@ -14,7 +14,6 @@ public:
 
     void Describe(Engine::Description& d) override { d.Field("Scaler", Scaler); }
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
     void OnScreenResolution(Engine::Vector2 resolution) const { MatchCanvasScaler(resolution); }

@@ -48,10 +48,10 @@ public:
         return drawn == entries.end() ? nullptr : &*drawn;
     }
 
-    // One entry with even chances. The list must not be empty.
-    template <class Entries>
-    static auto& DrawUniform(Entries& entries) {
-        return entries[Engine::Random::Range(0, static_cast<int>(entries.size()))];
+    // One of several looks, drawn without changing the course of the run. The list must not be empty.
+    template <class Looks>
+    static auto& DrawLook(Looks& looks) {
+        return looks[Engine::Random::Cosmetic().Range(0, static_cast<int>(looks.size()))];
     }
 };
 

@@ -1,7 +1,6 @@
 #include "game/battle/flow/BGObjectCreator.h"
 
-#include "engine/scene/Random.h"
-#include "engine/scene/SceneObject.h"
+#include "game/battle/common/Util.h"
 
 namespace Tessary {
 
@@ -22,8 +21,7 @@ void BGObjectCreator::Validate() const {
 void BGObjectCreator::OnStart() {
     Engine::RandomStream& random = Engine::Random::Cosmetic();
     for (int left = random.Range(Count_Min, Count_Max + 1); left > 0; --left) {
-        const Engine::Template& original = Templates[random.Range(0, static_cast<int>(Templates.size()))];
-        Engine::SceneObject& piece = Engine::Instantiate(*original, &Owner());
+        Engine::SceneObject& piece = Engine::Instantiate(*Util::DrawLook(Templates), &Owner());
         piece.SetLocalScale(Engine::Vector3(1));
         piece.SetLocalPosition({random.Range(-Range_X, Range_X), random.Range(-Range_Y, Range_Y), PosZ});
     }

@@ -18,7 +18,6 @@ namespace {
 using Kind_Class = ClassManager::Kind_Class;
 
 constexpr int MaxRunExperience = 20;
-constexpr int ExperiencePerLevel = 100;
 
 Engine::Handle<Player> CurrentPlayer() {
     return PlayManager::instance()->CurrentPlayer();
@@ -215,12 +214,13 @@ void BattleInfoManager::UpdateMaxHP(bool applyToHP) {
     if (applyToHP || HP > HP_Max) HP.SetValue(HP_Max);
 }
 
+// Shots outlive the player, and what they kill must not move the result while it is being counted up.
 void BattleInfoManager::IncreaseKillCount() {
-    UIManager::instance()->Timer()->SetKillCount(++m_KillCount);
+    if (StageManager::instance()->IsRunAlive()) UIManager::instance()->Timer()->SetKillCount(++m_KillCount);
 }
 
 int BattleInfoManager::GetEXP() const {
-    const float minutes = StageManager::instance()->ResultTime() / 60;
+    const float minutes = StageManager::instance()->PlayTime() / 60;
     return std::min(Engine::Truncate(minutes * (1.5f + ResearchManager::instance()->GetPointRate())), MaxRunExperience);
 }
 
@@ -228,7 +228,7 @@ bool BattleInfoManager::ApplyExp() {
     ClassManager::User_Class& userClass = *ClassManager::instance()->GetSelectedClass();
     if (userClass.IsMaster()) return false;
     userClass.SetProgress(userClass.Progress() + GetEXP());
-    if (userClass.Progress() < ExperiencePerLevel) return false;
+    if (userClass.Progress() < ClassManager::User_Class::FullProgress) return false;
     userClass.LevelUp();
     return true;
 }

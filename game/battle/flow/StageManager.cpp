@@ -125,7 +125,7 @@ bool StageManager::IsGoalReached() const {
 }
 
 float StageManager::PlayTime() const {
-    return Engine::Time::Now() - m_fStartTime;
+    return m_IsRunAlive ? Engine::Time::Now() - m_fStartTime : m_fResultTime;
 }
 
 void StageManager::SetClearStage() {
@@ -135,8 +135,9 @@ void StageManager::SetClearStage() {
 }
 
 bool StageManager::EndRun() {
-    if (!std::exchange(m_IsRunAlive, false)) return false;
+    if (!m_IsRunAlive) return false;
     m_fResultTime = PlayTime();
+    m_IsRunAlive = false;
     // The last kill or the last hit can share its step with a level-up.
     UIManager::instance()->CloseChoices();
     return true;
@@ -226,7 +227,7 @@ Engine::SceneObject& StageManager::CreatePanel(const std::string& key, int colum
     panel.SetPosition(Engine::Vector3(column, row, 0) * static_cast<float>(BLOCK_SIZE));
     if (!m_CurrentStageInfo) return panel;
 
-    const std::string& name = Util::DrawUniform(m_CurrentStageInfo->GenerateBGPanelInfo).Name_BGObject;
+    const std::string& name = Util::DrawLook(m_CurrentStageInfo->GenerateBGPanelInfo).Name_BGObject;
     if (Engine::SceneObject* decoration = ResourcesManager::instance()->CreateObject(BG_PATH, name, &panel)) {
         decoration->SetLocalPosition(Engine::Vector3(0));
     }

@@ -93,9 +93,8 @@ public:
     bool IsClearStage() const { return m_IsClearStage; }
     // From the clear until the lobby.
     bool HasEndedInClear() const { return m_IsClearStage && !m_IsRunAlive && m_CurrentStageInfo; }
-    float StartTime() const { return m_fStartTime; }
-    // How long the run lasted, once it has ended.
-    float ResultTime() const { return m_fResultTime; }
+    // Game time since play started. It stops when the run ends.
+    float PlayTime() const;
     int GetDifficultyStep() const;
 
     // The account's records.
@@ -113,7 +112,6 @@ public:
 private:
     Engine::Routine CoCheckClear();
     bool IsGoalReached() const;
-    float PlayTime() const;
 
     void LoadGround();
     Engine::Routine CoStreamPanels();

@@ -1,6 +1,5 @@
 #include "game/battle/hud/Timer.h"
 
-#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "framework/core/text/Format.h"
 #include "game/battle/flow/PlayManager.h"
@@ -32,8 +31,7 @@ void Timer::OnCreate() {
 
 // Once the run has ended, the clock shows the time that will be recorded.
 void Timer::OnPhysicsStep() {
-    const StageManager* stage = StageManager::instance();
-    if (stage) ShowTime(stage->IsRunAlive() ? Engine::Time::Now() - stage->StartTime() : stage->ResultTime());
+    if (const StageManager* stage = StageManager::instance()) ShowTime(stage->PlayTime());
 }
 
 void Timer::ShowTime(float seconds) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/battle/common/Debug.h"
 #include "game/battle/flow/PlayManager.h"
 #include "game/meta/account/AccountManager.h"
 
@@ -26,6 +27,10 @@ void SoundManager::Describe(Engine::Description& d) {
 void SoundManager::Validate() const {
     for (const float volume : {m_BGMVolume, m_SFXVolume}) {
         Engine::Require(volume >= 0 && volume <= 1, "a volume must be from 0 to 1");
+    }
+    for (const auto& [number, name] : Engine::Enumerators<SoundId>()) {
+        const auto id = static_cast<SoundId>(number);
+        Engine::Require(id == SoundId::None || GetAudioClip(id), "sound " + std::string(name) + ": expected a Clip");
     }
 }
 
@@ -137,7 +142,7 @@ Engine::AudioSource* SoundManager::StartEffect(SoundId id, float volume, bool lo
 
     AudioSourceInfo* channel = GetEmptyAudioSourceInfo(force);
     if (!channel) {
-        Zentri::DebugEmpty::LogWarning(warning);
+        Debug::LogWarning(warning);
         return nullptr;
     }
     const Engine::AudioClip* clip = GetAudioClip(id);

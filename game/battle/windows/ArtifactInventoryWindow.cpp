@@ -62,7 +62,7 @@ void ArtifactInventoryWindow::Close() {
 void ArtifactInventoryWindow::SetInventorySlots() {
     for (std::size_t index = 0; index < Slots.size(); ++index) {
         const ArtifactManager::SlotInfo& slot = ArtifactManager::instance()->ArtifactInventory[index];
-        slot.IsOpened() ? Slots[index]->SetInfo(ArtifactIn(slot)) : Slots[index]->SetLock();
+        slot.IsOpened() ? Slots[index]->SetInfo(slot.Artifact()) : Slots[index]->SetLock();
     }
 }
 

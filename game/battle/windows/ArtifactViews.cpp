@@ -2,14 +2,11 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/extensions/SceneObjectExtensions.h"
 #include "game/battle/windows/ArtifactInventoryWindow.h"
 #include "game/battle/windows/UIManager.h"
 
 namespace Tessary {
-
-const ArtifactManager::ArtifactInfo* ArtifactIn(const ArtifactManager::SlotInfo& slot) {
-    return slot.IsEmpty() ? nullptr : ArtifactManager::instance()->GetArtifactInfo(slot.ArtifactID);
-}
 
 void ArtifactView::Describe(Engine::Description& d) {
     d.Required("Grade_N", m_Badges[0]);
@@ -19,9 +16,8 @@ void ArtifactView::Describe(Engine::Description& d) {
 }
 
 void ArtifactView::ShowGrade(ArtifactManager::ArtifactGrade grade) {
-    const auto shown = static_cast<std::size_t>(grade);
-    if (shown >= m_Badges.size()) return;
-    for (std::size_t badge = 0; badge < m_Badges.size(); ++badge) m_Badges[badge]->SetActive(badge == shown);
+    if (static_cast<std::size_t>(grade) < m_Badges.size())
+        Zentri::SceneObjectExtensions::SetActiveIndex(m_Badges, grade);
 }
 
 void Content_Artifact::Describe(Engine::Description& d) {

@@ -12,9 +12,6 @@ class Text;
 
 namespace Tessary {
 
-// Null for an empty slot, and for an artifact that the table does not have.
-const ArtifactManager::ArtifactInfo* ArtifactIn(const ArtifactManager::SlotInfo& slot);
-
 // What every view of an artifact has: a badge for each grade, of which it shows one.
 class ArtifactView : public Engine::Component {
 public:

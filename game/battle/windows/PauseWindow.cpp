@@ -66,7 +66,7 @@ void PauseWindow::UpdateInfo() {
 
     const auto& inventory = ArtifactManager::instance()->ArtifactInventory;
     for (std::size_t slot = 0; slot < ArtifactSlots.size(); ++slot) {
-        const ArtifactManager::ArtifactInfo* info = slot < inventory.size() ? ArtifactIn(inventory[slot]) : nullptr;
+        const ArtifactManager::ArtifactInfo* info = slot < inventory.size() ? inventory[slot].Artifact() : nullptr;
         ArtifactSlots[slot]->Owner().SetActive(info != nullptr);
         if (info) ArtifactSlots[slot]->SetInfo(*info);
     }

@@ -61,7 +61,7 @@ void SkillWindow::Open_MySkill() {
     ChildMaker_Artifact->ClearChildren();
     const ArtifactManager& artifacts = *ArtifactManager::instance();
     for (const ArtifactManager::SlotInfo& slot : artifacts.ArtifactInventory) {
-        if (const ArtifactManager::ArtifactInfo* info = ArtifactIn(slot)) {
+        if (const ArtifactManager::ArtifactInfo* info = slot.Artifact()) {
             Engine::Handle(ChildMaker_Artifact->CreateChild<AcquireArtifactSlot>())->SetInfo(info);
         }
     }

@@ -1,6 +1,7 @@
 #include "game/meta/progress/ArtifactManager.h"
 
 #include "engine/render/Sprite.h"
+#include "framework/core/extensions/CollectionExtensions.h"
 #include "game/battle/actors/Player.h"
 #include "game/battle/common/Util.h"
 #include "game/battle/flow/BattleInfoManager.h"
@@ -39,6 +40,10 @@ const std::string& ArtifactManager::ArtifactInfo::Explanation_Language() const {
 
 void ArtifactManager::SlotInfo::Describe(Engine::Description& d) {
     d.Field("Index", Index);
+}
+
+const ArtifactManager::ArtifactInfo* ArtifactManager::SlotInfo::Artifact() const {
+    return IsEmpty() ? nullptr : instance()->GetArtifactInfo(ArtifactID);
 }
 
 void ArtifactManager::Describe(Engine::Description& d) {
@@ -132,13 +137,13 @@ ArtifactManager::ArtifactGrade ArtifactManager::GetRandomGrade() const {
 
 const ArtifactManager::ArtifactInfo* ArtifactManager::RandomArtifact(ArtifactGrade grade) const {
     const auto index = static_cast<std::size_t>(grade);
-    return index < GradeCount && !m_ByGrade[index].empty() ? Util::DrawUniform(m_ByGrade[index]) : nullptr;
+    return index < GradeCount ? Zentri::ListExtensions::PickRandomElement(m_ByGrade[index]) : nullptr;
 }
 
 std::vector<ArtifactManager::ArtifactEffectInfo> ArtifactManager::EquippedEffects(Effect_Kind kind) const {
     std::vector<ArtifactEffectInfo> effects;
     for (const SlotInfo& slot : ArtifactInventory) {
-        const ArtifactInfo* artifact = slot.IsEmpty() ? nullptr : GetArtifactInfo(slot.ArtifactID);
+        const ArtifactInfo* artifact = slot.Artifact();
         if (!artifact) continue;
         for (const ArtifactEffectInfo& effect : artifact->Effects) {
             if (effect.Effect == kind) effects.push_back(effect);

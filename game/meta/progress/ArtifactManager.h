@@ -79,6 +79,8 @@ public:
 
         bool IsEmpty() const { return ArtifactID == 0; }
         bool IsOpened() const { return SlotOpenCount >= Index; }
+        // Null for an empty slot, and for an artifact that the table does not have.
+        const ArtifactInfo* Artifact() const;
     };
 
     float Rate_Unique = 0.03f;

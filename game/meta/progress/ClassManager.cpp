@@ -1,6 +1,7 @@
 #include "game/meta/progress/ClassManager.h"
 
 #include "engine/render/Sprite.h"
+#include "framework/core/extensions/CollectionExtensions.h"
 #include "game/Constants.h"
 #include "game/battle/common/Util.h"
 #include "game/battle/flow/BattleInfoManager.h"
@@ -11,8 +12,6 @@ namespace Tessary {
 namespace {
 
 using Kind_Class = ClassManager::Kind_Class;
-
-constexpr int FullProgress = 100;
 
 constexpr std::pair<Kind_Class, Skill_Kind> SignatureSkills[] = {
     {Kind_Class::Astronomer, Skill_Kind::Satellite},   {Kind_Class::Elementalist, Skill_Kind::Incinerate},
@@ -123,7 +122,7 @@ ClassManager::User_Class* ClassManager::GetRandomNotLearnClass() {
     for (User_Class& row : m_Classes) {
         if (!row.IsLearn()) unlearned.push_back(&row);
     }
-    return unlearned.empty() ? nullptr : Util::DrawUniform(unlearned);
+    return Zentri::ListExtensions::PickRandomElement(unlearned);
 }
 
 void ClassManager::InitSkillLevel() {

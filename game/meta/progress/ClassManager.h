@@ -50,6 +50,9 @@ public:
             void Describe(Engine::Description& d);
         };
 
+        // The experience that completes a level.
+        static constexpr int FullProgress = 100;
+
         Kind_Class Class = Kind_Class::Count;
         int Level_Max = 2;
         std::string Name;

@@ -16,6 +16,11 @@ using namespace Tessary;
 using Engine::Handle;
 using testing::ElementsAre;
 
+template <class T>
+testing::Matcher<T> IsBetween(T least, T most) {
+    return testing::AllOf(testing::Ge(least), testing::Le(most));
+}
+
 class Actors : public Testing::GameTest {
 protected:
     Actors() { StartQuietRun(); }
@@ -32,6 +37,12 @@ protected:
         return enemy;
     }
 
+    static std::vector<int> LossesOf(std::span<const Enemy* const> enemies) {
+        std::vector<int> losses;
+        for (const Enemy* enemy : enemies) losses.push_back(enemy->HP_Max - enemy->HP());
+        return losses;
+    }
+
     // It flies along x from (0, 3).
     Projectile& Shoot(const std::string& fields) {
         return *Load(
@@ -41,6 +52,28 @@ protected:
                     .GetComponent<Projectile>();
     }
 };
+
+TEST_F(Actors, ThePlayerFollowsTheStickAndWavesCanComeFromAhead) {
+    Press({270, 300});
+    Move({270, 400});
+    RunSeconds(1);
+    Release();
+    RunSeconds(0.5);
+    EXPECT_NEAR(Hero().Position().y, Hero().SpeedMax, Hero().SpeedMax * 0.06f);
+    EXPECT_EQ(Hero().Facing(), Engine::Vector3(0, 1, 0));
+    EXPECT_EQ(Engine::Vector2(Find("Camera").Position()), Engine::Vector2(Hero().Position()));
+
+    const EnemyManager::EnemyInfo& row = Enemies().EnemyInfos.front();
+    for (const bool forward : {true, false}) {
+        int ahead = 0;
+        for (int i = 0; i < 40; ++i) {
+            const Engine::Vector3 offset = Enemies().CreateEnemy(row.ID, forward)->Position() - Hero().Position();
+            EXPECT_THAT(glm::length(offset), IsBetween(row.GenDistance_Min, row.GenDistance_Max));
+            ahead += offset.y > std::abs(offset.x);
+        }
+        EXPECT_THAT(ahead, forward ? IsBetween(40, 40) : IsBetween(1, 20));
+    }
+}
 
 TEST_F(Actors, HitsAreSpacedAndIgnoredWhileImmune) {
     Hero().OnDamaged(100);
@@ -75,6 +108,20 @@ TEST_F(Actors, ALastingTouchHurtsInPulsesUnlessTheEnemyIsFrozen) {
     EXPECT_EQ(Battle().HP, before);
     RunSeconds(0.5);
     EXPECT_LT(Battle().HP, before);
+}
+
+TEST_F(Actors, OnlyABoomHurtsAfterItsDeath) {
+    for (const auto death : {Enemy::Death_Type::Normal, Enemy::Death_Type::Boom}) {
+        const Handle<Enemy> enemy = SpawnPlain({0.9f, 0});
+        enemy->DeathType = death;
+        RunSeconds(0.2);
+        ASSERT_EQ(Battle().HP, 1000);
+        enemy->Death(false);
+        enemy->OnBodyContact(Hero().Collider());
+        EXPECT_EQ(Battle().HP, death == Enemy::Death_Type::Boom ? 900 : 1000);
+        Hero().Owner().SetPosition({0, -20, 0});
+        RunUntil([&] { return !enemy; });
+    }
 }
 
 TEST_F(Actors, EachKindOfEnemyMovesItsOwnWay) {
@@ -139,11 +186,23 @@ TEST_F(Actors, AProjectilePiercesItsCountAndItsBoomSparesTheEnemyThatSetItOff) {
     shot->SetDir({1, 0, 0}, true);
     shot->SetLevelInfo(2, 2, 1.55f);
     RunSeconds(2);
-
-    std::vector<int> losses;
-    for (const Enemy* enemy : enemies) losses.push_back(1000 - enemy->HP());
-    EXPECT_THAT(losses, ElementsAre(15, 15, 15, 0, 7));
+    EXPECT_THAT(LossesOf(enemies), ElementsAre(15, 15, 15, 0, 7));
     EXPECT_FALSE(shot);
+}
+
+TEST_F(Actors, ABoltJumpsOnToOtherEnemiesAsOftenAsItsBouncesAllow) {
+    AddResource("Projectile/TestLink.yaml",
+                "{layer: Projectile, Rigidbody: {Type: Kinematic}, CircleCollider: {Radius: 0.1, IsTrigger: true},"
+                " Projectile: {RigidbodyProjectile: ., Damage: 20, IsSplit: true, SplitCount: 1, SplitRange: 3}}");
+    ProjectileManager::instance()->ChainLightning_Name = "TestLink";
+    // Each gap is shorter than the last, so the closest other enemy is always the next one.
+    const Enemy* enemies[] = {&SpawnPlain({1, 3}), &SpawnPlain({3.4f, 3}), &SpawnPlain({4.6f, 3}),
+                              &SpawnPlain({5.5f, 3})};
+    Projectile& bolt = Shoot("Damage: 10, IsSplit: true, SplitCount: 1, SplitRange: 3, BounceCount: 2");
+    bolt.SetDir({1, 0, 0}, true);
+    bolt.SetLevelInfo(0, 0, 1.5f);
+    RunSeconds(2);
+    EXPECT_THAT(LossesOf(enemies), ElementsAre(15, 30, 30, 0));
 }
 
 TEST_F(Actors, ALastingProjectileHitsAgainAlsoAfterItWasHidden) {
@@ -194,6 +253,27 @@ TEST_F(Actors, WavesRunInOrderAndTheLastRepeats) {
     std::vector<std::size_t> counts;
     for (int second = 0; second < 7; ++second, RunSeconds(1)) counts.push_back(Enemies().List_Enemy().size());
     EXPECT_THAT(counts, ElementsAre(0, 2, 4, 4, 5, 5, 6));
+}
+
+TEST_F(Actors, DropsBeginAtOnceFollowTheirStepsAndEndWithThePlayer) {
+    ItemManager& drops = *ItemManager::instance();
+    drops.ItemGen_Interval = 2;
+    drops.ItemGen_RangeMin = 5;
+    drops.ItemGen_RangeMax = 6;
+    drops.ItemGenerateInfos = {{StageManager::instance()->CurrentStageInfo()->ID_ItemGenInfo,
+                                {{3, 2, 3, {{Item::Kind::MP_Red}}}, {1, 1, 2, {{Item::Kind::Heart}}}}}};
+    drops.StartGenerateItem();
+    RunSeconds(7);
+    Hero().OnDamaged(1'000'000);
+    RunSeconds(4);
+
+    std::vector<Item::Kind> kinds;
+    for (const Item* item : drops.Items()) {
+        kinds.push_back(item->ItemKind);
+        EXPECT_THAT(glm::length(item->Owner().Position()), IsBetween(5.0f, 6.0f));
+    }
+    using enum Item::Kind;
+    EXPECT_THAT(kinds, ElementsAre(MP_Red, MP_Red, MP_Red, MP_Red, Heart, Heart));
 }
 
 TEST_F(Actors, ItemsPayOnceFromARangeThatExplorationWidensAndExpire) {

@@ -41,8 +41,10 @@ protected:
 TEST_F(RunFlow, ADeadPlayerWhoWaitsIsNotPaidAClearAndKeepsTheTimeOfTheDeath) {
     SetGoal(StageManager::StageClearCondition::Time, 3);
     StartQuietRun();
+    Enemy& late = Spawn(1, {5, 0});
     RunSeconds(2.5);
     Hero().OnDamaged(1000);
+    late.Death(true);
     RunSeconds(20);
     EXPECT_TRUE(Play().IsGameOver());
     EXPECT_FALSE(Stage().IsClearStage());
@@ -51,6 +53,7 @@ TEST_F(RunFlow, ADeadPlayerWhoWaitsIsNotPaidAClearAndKeepsTheTimeOfTheDeath) {
     EXPECT_EQ(AccountManager::instance()->Point(), 0);
     EXPECT_EQ(AccountManager::instance()->PlayEndCount(), 0);
     EXPECT_NEAR(Stage().GetBestTime(1), 2.5, 0.1);
+    EXPECT_EQ(Stage().GetBestKill(1), 0) << "a shot that outlived the player was counted";
 }
 
 TEST_F(RunFlow, TheLastKillClearsInSlowMotionEvenWhenItAlsoFillsTheEnergy) {
@@ -77,6 +80,14 @@ TEST_F(RunFlow, TheLastKillClearsInSlowMotionEvenWhenItAlsoFillsTheEnergy) {
     EXPECT_EQ(Engine::Time::Scale(), 1);
     EXPECT_FALSE(Hero().IsDead());
     EXPECT_EQ(Battle().KillCount(), 1);
+}
+
+TEST_F(RunFlow, AnEnemyMadeInTheFrameOfTheClearFallsWithTheRest) {
+    StartQuietRun();
+    const Enemy& newcomer = Spawn(1, {3, 0});
+    Stage().SetClearStage();
+    RunFrames();
+    EXPECT_TRUE(newcomer.IsDead());
 }
 
 TEST_F(RunFlow, NinePanelsFollowThePlayerAndTheLobbySweepsTheField) {
@@ -133,6 +144,26 @@ TEST_F(RunFlow, TheFirstCardIsAKnownSkillAndNoCardIsDeadOrRepeated) {
         ASSERT_THAT(cards[0]->Kind, testing::AnyOf(Skill_Kind::BaseProjectile, Skill_Kind::Laser));
         ASSERT_THAT(cards, testing::Not(testing::Contains(&stuck)));
     }
+}
+
+TEST_F(RunFlow, AScholarIsOfferedAFourthCardAndResearchAddsToEachGain) {
+    using enum ResearchManager::ResearchKind;
+    for (const auto kind : {HPMax, HealingPower, MpObtainRate}) {
+        ResearchManager::ResearchInfo& research = *ResearchManager::instance()->GetResearchInfo(kind);
+        research.UseValue = 0.5f;
+        research.SetLevel(1);
+    }
+    ClassManager::instance()->GetClass(Kind_Class::Scholar)->SetLevel(1);
+    ClassManager::instance()->SetSelectedClass(Kind_Class::Scholar);
+    StartQuietRun();
+
+    Hero().OnDamaged(1000);
+    Battle().HealToPlayer(100);
+    EXPECT_EQ(Battle().HP, 1500 - 1000 + 150);
+    Battle().ObtainMP(200);
+    EXPECT_GT(Hero().GetMpObtainRate_Passive(), 0);
+    EXPECT_FLOAT_EQ(Battle().MP, 200 * (1.5f + Hero().GetMpObtainRate_Passive()));
+    EXPECT_EQ(OfferedKinds().size(), 4u);
 }
 
 TEST_F(RunFlow, FreePicksAddUpAndEndWhenNoCardIsLeft) {

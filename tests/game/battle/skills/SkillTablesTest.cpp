@@ -7,6 +7,7 @@
 #include "game/battle/skills/Manager_Ghost.h"
 #include "game/battle/skills/Manager_Shield.h"
 #include "game/battle/skills/SkillTableCheck.h"
+#include "game/battle/sound/SoundManager.h"
 #include "tests/game/battle/skills/SkillTest.h"
 
 namespace Tessary {
@@ -168,6 +169,12 @@ TEST_F(SkillTables, TablesThatDoNotFitAreRefusedByRow) {
         laser = goodLaser;
         artifact = goodArtifact;
     }
+}
+
+TEST_F(SkillTables, ASoundWithoutAClipIsRefused) {
+    SoundManager& sounds = *SoundManager::instance();
+    std::erase_if(sounds.Clips, [](const auto& row) { return row.ID == SoundId::Laser; });
+    EXPECT_THAT(Complaint([&] { sounds.Validate(); }), HasSubstr("sound Laser: expected a Clip"));
 }
 
 TEST_F(SkillTables, ARowWithAnUnknownColumnOrAFractionalCountIsRefused) {

@@ -1,6 +1,7 @@
 #include "game/battle/flow/StageManager.h"
 #include "game/battle/hud/VirtualInput.h"
 #include "game/battle/windows/ArtifactInventoryWindow.h"
+#include "game/battle/windows/ArtifactViews.h"
 #include "game/battle/windows/GameOverWindow.h"
 #include "game/battle/windows/PauseWindow.h"
 #include "game/battle/windows/Popup_Message.h"
@@ -147,6 +148,28 @@ TEST_F(WindowsTest, TheSlotsOverThePauseEquipNothingAndLeaveTheGameHeld) {
     EXPECT_TRUE(IsShown(Pause) && IsHeld());
 }
 
+TEST_F(WindowsTest, ThePauseAndItsListShowTheRunSoFarHoweverOftenTheyOpen) {
+    const SkillBase& bolt = *Battle().GetSkill(Skill_Kind::BaseProjectile);
+    SkillBase& laser = *Battle().GetSkill(Skill_Kind::Laser);
+    const ArtifactManager::ArtifactInfo& artifact = Inventory().ArtifactInfos.front();
+    laser.SetLevel(2);
+    Inventory().EquipArtifact(artifact.ID, 1);
+    Kill(3);
+
+    ClickPause();
+    EXPECT_EQ(TextsOf(Part(Pause, "Counts")), "Level : 1|Kill : 3|");
+    EXPECT_EQ(TextsOf(Part(Pause, "Content")), ClassManager::instance()->GetSelectedClass()->Name + "|Class|" +
+                                                   bolt.Name_Eng + "|Lv 1|" + laser.Name_Eng + "|Lv 2|");
+    for (const int slot : {0, 1, 2}) EXPECT_EQ(Ui().PauseWindow()->ArtifactSlots[slot]->Owner().IsActive(), slot == 1);
+
+    SkillWindow& list = *Ui().SkillWindow();
+    for (int time = 0; time < 2; ++time) list.Open_MySkill();
+    EXPECT_EQ(list.Owner().GetComponentsInChildren<Content_Skill>().size(), 3u);
+    const auto artifacts = list.Owner().GetComponentsInChildren<AcquireArtifactSlot>();
+    ASSERT_EQ(artifacts.size(), 1u);
+    EXPECT_EQ(artifacts[0]->Name->GetText(), artifact.Name_Eng);
+}
+
 TEST_F(WindowsTest, PlayResumesASecondAfterThePauseAndNothingCutsIn) {
     ClickPause();
     EXPECT_TRUE(IsHeld());
@@ -227,7 +250,6 @@ TEST_F(WindowsTest, GivingUpAsksFirstAndPaysNothing) {
 }
 
 TEST_F(WindowsTest, NothingOfARunSurvivesTheLobby) {
-    AccountManager::instance()->SetReceiveWelcomeGift(true);
     Account().SetReceiveWelcomeGift(true);  // or the lobby would open a window of its own
     const std::pair<const char*, std::function<void()>> situations[] = {
         {"cards", GainLevel},
