@@ -106,14 +106,16 @@ template <class T>
 void SafeSetDelayValue(Engine::Text* text, T startValue, T destValue) {
     if (!text) return;
     auto* slide = text->Owner().GetComponent<UITextSlide<T>>();
-    slide ? slide->SetDelayValue(startValue, destValue) : text->SetText(std::to_string(destValue));
+    if (slide) return slide->SetDelayValue(startValue, destValue);
+    text->SetText(std::to_string(destValue));
 }
 
 template <class T>
 void SafeSetValue(Engine::Text* text, T value) {
     if (!text) return;
     auto* slide = text->Owner().GetComponent<UITextSlide<T>>();
-    slide ? slide->SetValue(value) : text->SetText(std::to_string(value));
+    if (slide) return slide->SetValue(value);
+    text->SetText(std::to_string(value));
 }
 
 }  // namespace UITextSliderExtensions

@@ -34,7 +34,8 @@ void UIFocusWindow::CloseAllWindow() {
 
 void UIFocusWindow::OpenWindow() {
     MoveToFront(Owner());
-    Owner().IsActive() ? OnFocusedWindow(this) : Owner().SetActive(true);
+    if (Owner().IsActive()) return OnFocusedWindow(this);
+    Owner().SetActive(true);
 }
 
 void UIFocusWindow::OnFocused() {

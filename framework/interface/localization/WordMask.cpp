@@ -36,7 +36,7 @@ std::string MaskWords(std::string_view text, std::span<const std::string> words,
     for (const char32_t character : characters) {
         const std::string_view rest = text;
         Engine::TakeCharacter(text);
-        character == masked ? result += mask : result += rest.substr(0, rest.size() - text.size());
+        result += character == masked ? std::string_view(&mask, 1) : rest.substr(0, rest.size() - text.size());
     }
     return result;
 }

@@ -45,12 +45,10 @@ void UIPopupBase::PlaySoundClose() {
 }
 
 void UIPopupBase::PlaySound(const Engine::AudioClip* clip) {
-    if (m_soundObject) {
-        m_soundObject->PlayOnce(clip);
-    } else if (SoundManager::IsInstantiated()) {
-        SoundManager& manager = *SoundManager::Instance();
-        m_fOpenSoundDelay > 0 ? manager.PlayEffectDelayed(clip, m_fOpenSoundDelay) : manager.PlayEffect(clip);
-    }
+    if (m_soundObject) return m_soundObject->PlayOnce(clip);
+    if (!SoundManager::IsInstantiated()) return;
+    if (m_fOpenSoundDelay > 0) return SoundManager::Instance()->PlayEffectDelayed(clip, m_fOpenSoundDelay);
+    SoundManager::Instance()->PlayEffect(clip);
 }
 
 void UIPopupBase::Describe(Engine::Description& d) {

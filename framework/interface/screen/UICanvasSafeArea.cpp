@@ -81,7 +81,8 @@ void UICanvasSafeArea::OnScreenResolution(Vector2) {
 }
 
 void UICanvasSafeBannerArea::ApplySafeArea(Orientation orientation) {
-    m_bUseBorderOnly ? ApplySafeArea(Vector2(0), Vector2(1)) : UICanvasSafeArea::ApplySafeArea(orientation);
+    if (m_bUseBorderOnly) return ApplySafeArea(Vector2(0), Vector2(1));
+    UICanvasSafeArea::ApplySafeArea(orientation);
 }
 
 void UICanvasSafeBannerArea::Describe(Engine::Description& d) {

@@ -41,6 +41,12 @@ void OptionWindow::Describe(Engine::Description& d) {
     d.Handler("OnClickClose", &OptionWindow::OnClickClose);
 }
 
+// A restore brings its own language while this window is open.
+void OptionWindow::Init() {
+    BaseWindow::Init();
+    Zentri::CloudManager::onLoadComplete.Add({this, &OptionWindow::UpdateInfo});
+}
+
 void OptionWindow::Open() {
     BaseWindow::Open();
     OtherGamesButtonObj->SetActive(!OtherGamesUrl().empty());

@@ -35,6 +35,7 @@ public:
     static const std::string& OtherGamesUrl() { return Engine::Application::Setting("developerUrl"); }
 
     void Describe(Engine::Description& d) override;
+    void Init() override;
     void Open() override;
     void UpdateInfo();
 

@@ -2,9 +2,11 @@
 #include "framework/core/behaviours/FrameRateManager.h"
 #include "framework/interface/focus/UIPopup.h"
 #include "framework/interface/popups/UIOptionBase.h"
+#include "framework/interface/popups/UIPopupPause.h"
 #include "framework/interface/popups/UIPopupYesNo.h"
 #include "framework/interface/screen/UIEventManager.h"
 #include "framework/interface/sound/SoundManager.h"
+#include "framework/services/video/AdManager.h"
 #include "tests/framework/interface/InterfaceTest.h"
 
 namespace Zentri {
@@ -59,6 +61,15 @@ TEST_F(Popups, OnlyItsButtonsAnswerAQuestion) {
         EXPECT_FALSE(popup.isOpend());
     }
     EXPECT_THAT(m_Heard, ElementsAre("yes", "no"));
+}
+
+TEST_F(Popups, ThePausePopupGreetsAReturnButNotFromAVideo) {
+    const auto& popup = *Load("- {name: Pause, UIPopupPause: {m_bPauseOnOpen: true}}").GetComponent<UIPopupPause>();
+    RunFrames();
+    TimeManager::onTimeOut.Call();
+    EXPECT_TRUE(popup.isOpend() && TimeManager::isGamePaused());
+    AdManager::onClosedVideo.Call();
+    EXPECT_FALSE(popup.isOpend() || TimeManager::isGamePaused());
 }
 
 struct Offer : UIPopupGlobalArg2<Offer, int, std::string> {
@@ -120,6 +131,23 @@ TEST_F(Focus, ItGoesToTheWindowInFrontAndComesBack) {
     EXPECT_THAT(m_Heard, ElementsAre("-B", "+A", "-A", "+B", "-B", "+A"));
     EXPECT_TRUE(a.isFocused());
     UIFocusWindow::ClearFocusedUI();
+}
+
+struct FocusCounter : UIWindowComponent {
+    int held = 0;
+
+    void OnFocused() override { ++held; }
+    void OnUnfocused() override { --held; }
+};
+
+TEST_F(Focus, AComponentThatJoinsLateHearsOfTheFocusOnce) {
+    FocusCounter& counter = Load("- {name: Window, UIFocusWindow: {}}").AddComponent<FocusCounter>();
+    EXPECT_EQ(counter.held, 1);
+    counter.EscapeWindow();
+    EXPECT_EQ(counter.held, 0);
+    counter.OpenWindow();
+    counter.OpenWindow();
+    EXPECT_EQ(counter.held, 1);
 }
 
 TEST_F(Focus, TheBackKeyGoesToTheNewestTakerAndThenToEveryone) {
@@ -228,6 +256,22 @@ TEST_F(Sounds, APopupClosesWithTheDefaultSoundUnlessSilently) {
     EXPECT_FALSE(Plays("Effect"));
     popup.Close();
     EXPECT_TRUE(Plays("Effect"));
+}
+
+TEST_F(Sounds, APopupsOwnClipIsDelayedOnlyThroughTheManager) {
+    Load(R"(
+- {name: Player, AudioSource: {}, SoundObject: {}}
+- {name: Own, active: false, UIPopupBase: {m_audioOpen: Sound/Button, m_fOpenSoundDelay: 3, m_soundObject: Player}}
+- {name: Late, active: false, UIPopupBase: {m_audioOpen: Sound/Button, m_fOpenSoundDelay: 3}})");
+    const auto& player = Get<SoundObject>("Player");
+    Get<UIPopupBase>("Own").Open();
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_FALSE(Plays("Effect"));
+
+    Get<UIPopupBase>("Late").Open();
+    RunSeconds(2.9);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(Plays("Effect")) << "a source that waits counts as playing";
 }
 
 TEST_F(Sounds, TheVolumeFallsWithDistanceAndIsNeverNaN) {

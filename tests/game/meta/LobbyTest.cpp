@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "framework/services/cloud/CloudManager.h"
 #include "game/meta/account/AccountManager.h"
 #include "game/meta/lobby/AchievementWindow.h"
@@ -9,6 +10,7 @@
 #include "game/meta/lobby/CurtainWindows.h"
 #include "game/meta/lobby/LobbyWindow.h"
 #include "game/meta/lobby/OptionWindow.h"
+#include "game/meta/lobby/Popup_WelcomeGift.h"
 #include "game/meta/lobby/PriceTag.h"
 #include "game/meta/lobby/PrologueWindow.h"
 #include "game/meta/lobby/ResearchWindow.h"
@@ -129,6 +131,29 @@ TEST_F(LobbyTest, TheClassWindowsChoiceIsShownAndPlayed) {
     EXPECT_EQ(Battle().GetSkill(Skill_Kind::FireBall)->Level, 1);
 }
 
+TEST_F(LobbyTest, TheClassWindowWaitsForAChoiceAndItsListIsBoundOnceItHasOpened) {
+    ClassSelectWindow& window = *Ui().ClassSelectWindow();
+    AccountManager::SetSelectedClassKind(Kind_Class::Count);
+    for (int opening = 0; opening < 2; ++opening) {
+        window.Open();
+        EXPECT_EQ(window.ScrollRect->MovementType, Engine::ScrollView::Movement::Unrestricted);
+        RunSeconds(0.5);
+        EXPECT_EQ(window.ScrollRect->MovementType, Engine::ScrollView::Movement::Elastic);
+        Click(Classes, "NextButton");
+        EXPECT_THAT(TextsOf(window.Owner()), HasSubstr("Choose a class"));
+        ASSERT_TRUE(window.IsOpen());
+        Click(Classes, "CloseButton");
+    }
+    EXPECT_EQ(Lobby().SelectClassKind(), Kind_Class::Count);
+}
+
+TEST_F(LobbyTest, TheMasteryNoteOpensAndCloses) {
+    const Engine::SceneObject& note = Part(Home, "Note");
+    Click(Home, "MasteryButton");
+    Click(Home, "Note");
+    RunUntil([&] { return !note.IsActive(); });
+}
+
 TEST_F(LobbyTest, ADragTurnsTheModelAboutTheUpright) {
     Engine::SceneObject& root = *Lobby().CharacterRootTransform;
     const Engine::Quaternion before = root.LocalRotation();
@@ -221,6 +246,25 @@ TEST_F(LobbyTest, TheOptionsShowTheirSwitchesAndHideLinksWithoutAnAddress) {
     EXPECT_EQ(window.KoreanImage->GetColor(), window.SelectedLanguageColor);
     EXPECT_THAT(Lobby().ClassMasterExplanationText->GetText(), HasSubstr("(모든 AI에 적용)"));
     EXPECT_FALSE(window.OtherGamesButtonObj->IsActive() || window.ShareButtonObj->IsActive());
+}
+
+TEST_F(LobbyTest, TheOpenOptionsMarkTheLanguageThatARestoreBrings) {
+    OptionWindow& window = *Ui().OptionWindow();
+    RunUntil(Zentri::CloudManager::isSignedIn);
+    Zentri::CloudManager::SaveCloud(nullptr);
+    Click(Home, "OptionButton");
+    Click(Options, "KoreanButton");
+    Zentri::CloudManager::LoadCloud(nullptr);
+    RunUntil([] { return Account().CurrentLanguage() == static_cast<int>(Engine::SystemLanguage::English); });
+    EXPECT_EQ(window.EnglishImage->GetColor(), window.SelectedLanguageColor);
+}
+
+TEST_F(LobbyTest, TheGiftLeadsToNoTutorialOnceTheFreeSkillIsBought) {
+    ResearchManager::instance()->GetResearchInfo(ResearchKind::FreeSkill)->SetLevel(1);
+    Ui().Popup_WelcomeGift()->Open();
+    Ui().Popup_WelcomeGift()->OnClickOK();
+    EXPECT_EQ(Account().Point(), Ui().Popup_WelcomeGift()->WelcomeGiftPoint);
+    EXPECT_FALSE(Ui().ResearchWindow()->IsOpen());
 }
 
 TEST_F(LobbyTest, AReplayedPrologueRunsItsWholeLengthAndFasterWhileHeld) {
