@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/Application.h"
+#include "engine/scene/Component.h"
 #include "framework/core/DebugEmpty.h"
 
 namespace Zentri {
@@ -49,7 +50,8 @@ std::shared_ptr<Platform::CloudVariable> CloudValue::CreateCloudSide(Platform::C
 
 void CloudValue::Run(void (CloudValue::*operation)(), const char* name) {
     if (m_cloudValue) return (this->*operation)();
-    DebugEmpty::LogErrorFormat("{0}.{1}() is failed - not Initialized", typeid(*this).name(), name);
+    DebugEmpty::LogErrorFormat("{0}.{1}() is failed - not Initialized", Engine::ComponentType::NameOf(typeid(*this)),
+                               name);
 }
 
 }  // namespace Zentri

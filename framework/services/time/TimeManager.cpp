@@ -140,6 +140,7 @@ void TimeManager::OnFrame() {
         UpdateTime();
         if (m_HasFocus) CountFocusedTime();
     }
+    // A failed fetch is repeated at once, since the device's clock that serves meanwhile is the player's to set.
     const bool unsynced = s_bFetchedFinished && !s_bSyncedServerTime;
     const bool refreshDue = Time::RealNow() > s_fFetchedRealTime + fetchInterval;
     if ((unsynced || refreshDue) && !isFetching()) FetchServerTime();
