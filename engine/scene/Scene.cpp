@@ -24,6 +24,7 @@ std::vector<Handle<Component>> s_DoomedComponents;
 std::multimap<double, Handle<SceneObject>> s_DoomedLater;
 Data s_LastScene;
 std::vector<Handle<SceneObject>> s_LastLoaded;
+std::vector<Handle<SceneObject>> s_Kept;
 bool s_ReloadDue = false;
 
 }  // namespace
@@ -47,7 +48,16 @@ void Scene::Load(const Data& scene) {
     for (Component* component : affected) component->Refresh();
 }
 
+void Scene::KeepOnReload(SceneObject& object) {
+    s_Kept.emplace_back(object);
+}
+
 void Scene::Reload() {
+    for (SceneObject* object : s_Kept) {
+        if (!object) continue;
+        std::erase(s_LastLoaded, object);
+        object->SetParent(nullptr);
+    }
     for (SceneObject* object : s_LastLoaded) Destroy(object);
     s_ReloadDue = !s_LastScene.IsNull();
 }
@@ -154,6 +164,7 @@ void Scene::FinishBranch(SceneObject& object) {
 // Last created, first destroyed, so that a manager outlives what was built on it.
 void Scene::Clear() {
     s_LastScene = {};
+    s_Kept.clear();
     s_ReloadDue = false;
     while (SceneObject* last = Root().Child(Root().ChildCount() - 1)) {
         Destroy(last);

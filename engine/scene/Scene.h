@@ -16,6 +16,8 @@ public:
     static void Load(const Data& scene);
     // Destroys what the last Load added and, once that has taken effect, loads it afresh.
     static void Reload();
+    // A reload moves this object to the top of the scene instead of destroying it.
+    static void KeepOnReload(SceneObject& object);
 
     // The nameless object that holds the top-level ones.
     static SceneObject& Root();

@@ -32,6 +32,7 @@ public:
             return;
         }
         singleInstance = this;
+        Engine::Scene::KeepOnReload(Owner());
         OnAwake();
     }
 

@@ -90,6 +90,18 @@ TEST_F(Components, APersistentSingletonOfTheSceneCanBeUsedBeforeItsTurn) {
     EXPECT_EQ(Service::s_Calls, "awake ");
 }
 
+TEST_F(Components, APersistentSingletonOutlivesAReloadOfItsScene) {
+    Load("[{name: Group, children: [{name: Placed, Service: {}}]}]");
+    const Engine::Handle<Engine::SceneObject> group = Engine::Scene::Find("Group");
+    const Engine::Handle<Service> service = Service::Instance();
+    Engine::Scene::Reload();
+    RunFrames(2);
+    EXPECT_FALSE(group);
+    EXPECT_EQ(Service::Instance(), service.Get());
+    EXPECT_EQ(Engine::Scene::FindComponents<Service>().size(), 1u);
+    EXPECT_EQ(Service::s_Calls, "awake ");
+}
+
 TEST_F(Components, AKeyStaysWithTheFirstToRegisterIt) {
     ShellPool& first = LoadPool();
     Destroy(Load("[{name: Second, ShellPool: {isRegistered: true, m_szPoolName: shells}}]"));
