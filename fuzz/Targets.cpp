@@ -99,7 +99,9 @@ void Promotion(std::string_view bytes) try {
     list.GetItem(list.GetItem("Tessary").targetProductName()).GetReferrerUrl("source", "medium", "content");
     list.GetItem_RandomBanner();
 } catch (const nlohmann::json::exception&) {
-    // The answer to a text that is no list.
+    // The answer to a text that is no JSON, or has a value of the wrong type.
+} catch (const std::runtime_error&) {
+    // The answer to JSON that is no list.
 }
 
 constexpr Target All[] = {
