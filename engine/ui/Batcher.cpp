@@ -45,10 +45,11 @@ void main() {
 })";
 
 GpuProgram& ProgramFor(const Batcher::Kind& kind) {
-    const auto variant = [](const char* defines) { return GpuProgram(VertexShader, defines + std::string(FragmentShader)); };
-    static GpuProgram s_Programs[2][2] = {
-        {variant(""), variant("#define GLEAMING")},
-        {variant("#define TEXTURED"), variant("#define TEXTURED\n#define GLEAMING")}};
+    const auto variant = [](const char* defines) {
+        return GpuProgram(VertexShader, defines + std::string(FragmentShader));
+    };
+    static GpuProgram s_Programs[2][2] = {{variant(""), variant("#define GLEAMING")},
+                                          {variant("#define TEXTURED"), variant("#define TEXTURED\n#define GLEAMING")}};
     return s_Programs[kind.texture != nullptr][kind.gleam.has_value()];
 }
 
@@ -66,7 +67,8 @@ void Batcher::Add(const Kind& kind, std::span<const Vertex> vertices, std::span<
     if (!Overlap(bounds, kind.clip)) return;
 
     Batch& batch = BatchFor(kind, Intersection(bounds, kind.clip));
-    for (const std::uint32_t index : indices) batch.indices.push_back(static_cast<std::uint32_t>(m_Vertices.size()) + index);
+    for (const std::uint32_t index : indices)
+        batch.indices.push_back(static_cast<std::uint32_t>(m_Vertices.size()) + index);
     m_Vertices.insert(m_Vertices.end(), vertices.begin(), vertices.end());
 }
 

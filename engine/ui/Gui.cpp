@@ -60,7 +60,8 @@ void Gui::Label(const Rect& rect, const std::string& text, const GuiStyle& style
 }
 
 bool Gui::Button(const Rect& rect, const std::string& text) {
-    AddControl(rect, Input::IsPointerHeld() && WasPressedLast(rect) ? ActiveColor : ButtonColor, text, Alignment::Center);
+    AddControl(rect, Input::IsPointerHeld() && WasPressedLast(rect) ? ActiveColor : ButtonColor, text,
+               Alignment::Center);
     return IsClicked(rect);
 }
 
@@ -87,8 +88,8 @@ std::vector<std::string> Gui::Texts() {
 }
 
 bool Gui::TakesPointer(Vector2 position) {
-    return std::ranges::any_of(s_State.widgets,
-                               [&](const Widget& widget) { return widget.takesPointer && widget.rect.Contains(position); });
+    return std::ranges::any_of(
+        s_State.widgets, [&](const Widget& widget) { return widget.takesPointer && widget.rect.Contains(position); });
 }
 
 void Gui::Paint(Painter& painter) {

@@ -58,6 +58,8 @@ TEST_F(WholeRun, OnlyAVideoWatchedToItsEndDoublesTheResult) {
                wait 2)");
     EXPECT_FALSE(game.Try("tap InGame/GameOverWindow OnClickCollect")["ok"]) << "the video takes all input";
     game.Do("tap /Overlays/Video OnClickClose\nwait 6");
+    game.Do("tap InGame/GameOverWindow OnClickOpenVideo\nwait 1\nkey Escape\nwait 6");
+    EXPECT_EQ(game.Do("active Other/Popup_Quit")["active"], false) << "the back key closes the video alone";
     EXPECT_EQ(State()["step"], "INGAME");
 
     game.Do("tap InGame/GameOverWindow OnClickOpenVideo\nuntil Lobby/LobbyWindow 6");

@@ -20,10 +20,8 @@ constexpr std::pair<Stat, float SkillValues::*> Rates[] = {
 };
 
 constexpr std::pair<Stat, int SkillValues::*> Counts[] = {
-    {Stat::FireCount, &SkillValues::m_iFireCount},
-    {Stat::PenetrationCount, &SkillValues::m_iPenetrationCount},
-    {Stat::BounceCount, &SkillValues::m_iBounceCount},
-    {Stat::ChargeCount_Max, &SkillValues::m_iChargeCount_Max},
+    {Stat::FireCount, &SkillValues::m_iFireCount},         {Stat::PenetrationCount, &SkillValues::m_iPenetrationCount},
+    {Stat::BounceCount, &SkillValues::m_iBounceCount},     {Stat::ChargeCount_Max, &SkillValues::m_iChargeCount_Max},
     {Stat::LauncherCount, &SkillValues::m_iLauncherCount},
 };
 

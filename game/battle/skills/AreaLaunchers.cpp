@@ -95,7 +95,8 @@ void Launcher_Laser::MakeBeam(const Engine::Vector3& direction) const {
 
 bool Launcher_Tornado::Fire() {
     for (int i = 0; i < m_iFireCount; ++i) {
-        const Engine::Vector3 offset = i == 0 ? Engine::Vector3(0) : Util::RandomPosition(TornadoDistanceMin, TornadoDistanceMax);
+        const Engine::Vector3 offset =
+            i == 0 ? Engine::Vector3(0) : Util::RandomPosition(TornadoDistanceMin, TornadoDistanceMax);
         Projectile* whirlwind = PlaceShot(ProjectileManager::instance()->CreateTornado(), Position() + offset);
         Tornado* tornado = whirlwind ? whirlwind->Owner().GetComponent<Tornado>() : nullptr;
         if (!tornado) return false;

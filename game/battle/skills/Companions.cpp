@@ -48,7 +48,8 @@ void Spirit::Describe(Engine::Description& d) {
     d.Field("RandomDirRate", RandomDirRate);
 }
 
-void Spirit::Fire(int fireCount, int penetrationCount, float boomScaleRate, float damageRate, float rangeSqr, float fireInterval) {
+void Spirit::Fire(int fireCount, int penetrationCount, float boomScaleRate, float damageRate, float rangeSqr,
+                  float fireInterval) {
     const EnemyManager::Target target = EnemyManager::instance()->GetClosestEnemy(Owner().Position(), rangeSqr);
     if (!target) return;
     StartRoutine(CoFire({target.direction, fireCount, penetrationCount, boomScaleRate, damageRate, fireInterval}));
@@ -94,14 +95,16 @@ void Manager_Spirit::SetLevel(const SkillBase& skill) {
         const bool shown = i < m_iLauncherCount;
         Spirits[i]->Owner().SetActive(shown);
         if (!shown) continue;
-        SpiritRoots[i]->SetLocalRotation(Engine::FromAngle(360 * static_cast<float>(i) / static_cast<float>(m_iLauncherCount)));
+        SpiritRoots[i]->SetLocalRotation(
+            Engine::FromAngle(360 * static_cast<float>(i) / static_cast<float>(m_iLauncherCount)));
     }
     StartCool();
 }
 
 bool Manager_Spirit::Fire() {
     for (int i = 0; i < m_iLauncherCount && i < std::ssize(Spirits); ++i) {
-        Spirits[i]->Fire(m_iFireCount, m_iPenetrationCount, m_fBoomScaleRate, ShotDamageRate(), Range_Max * Range_Max, FireInterval);
+        Spirits[i]->Fire(m_iFireCount, m_iPenetrationCount, m_fBoomScaleRate, ShotDamageRate(), Range_Max * Range_Max,
+                         FireInterval);
     }
     return true;
 }

@@ -34,7 +34,8 @@ public:
 
     void Describe(Engine::Description& d) override;
 
-    void Fire(int fireCount, int penetrationCount, float boomScaleRate, float damageRate, float rangeSqr, float fireInterval);
+    void Fire(int fireCount, int penetrationCount, float boomScaleRate, float damageRate, float rangeSqr,
+              float fireInterval);
 
 private:
     struct Volley {

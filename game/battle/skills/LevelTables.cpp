@@ -31,7 +31,8 @@ void ValidateRows(const LevelTables::Rows& rows, const SkillRules::Columns& colu
         for (const auto& [name, value] : rows[i]) {
             const std::string cell = fmt::format("{}, row {}, {}", table, i + 1, name);
             const auto column = std::ranges::find(columns, name, &Column::Name);
-            Engine::Require(column != columns.end(), fmt::format("{}: expected one of {}", cell, fmt::join(names, ", ")));
+            Engine::Require(column != columns.end(),
+                            fmt::format("{}: expected one of {}", cell, fmt::join(names, ", ")));
             Engine::Require(!IsCount(column->stat) || value == std::trunc(value), cell + ": expected a whole number");
         }
     }
@@ -41,14 +42,16 @@ void ValidateRows(const LevelTables::Rows& rows, const SkillRules::Columns& colu
 
 void LevelTables::Describe(Engine::Description& d) {
     if (!m_Rules->levelColumns.empty()) d.Field("LevelInfos", LevelInfos);
-    for (std::size_t i = 0; i < m_Rules->propertyColumns.size(); ++i) d.Field(PropertyFields[i], LevelInfos_Property[i]);
+    for (std::size_t i = 0; i < m_Rules->propertyColumns.size(); ++i)
+        d.Field(PropertyFields[i], LevelInfos_Property[i]);
 }
 
 void LevelTables::Validate() const {
     const std::string_view skill = Engine::EnumName(m_Rules->kind);
     ValidateRows(LevelInfos, m_Rules->levelColumns, fmt::format("{} LevelInfos", skill));
     for (std::size_t i = 0; i < m_Rules->propertyColumns.size(); ++i) {
-        ValidateRows(LevelInfos_Property[i], m_Rules->propertyColumns[i], fmt::format("{} {}", skill, PropertyFields[i]));
+        ValidateRows(LevelInfos_Property[i], m_Rules->propertyColumns[i],
+                     fmt::format("{} {}", skill, PropertyFields[i]));
     }
 }
 

@@ -32,7 +32,8 @@ int CountMastered(std::initializer_list<Class> classes) {
 int MasteriesFor(Skill_Kind kind) {
     switch (kind) {
         case Skill_Kind::EnhanceIntelligence: return CountMastered({Class::Scholar, Class::SoulWizard, Class::Warlord});
-        case Skill_Kind::MaxHP: return CountMastered({Class::AuraWizard, Class::Mage, Class::Witch, Class::Elementalist});
+        case Skill_Kind::MaxHP:
+            return CountMastered({Class::AuraWizard, Class::Mage, Class::Witch, Class::Elementalist});
         case Skill_Kind::HealingPower: return CountMastered({Class::Shaman, Class::Bishop});
         default: return 0;
     }

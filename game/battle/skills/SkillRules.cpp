@@ -16,8 +16,11 @@ SkillRules Passive(Skill_Kind kind, SkillRules::Column column, std::vector<Skill
 const SkillRules AllRules[SkillCount] = {
     {.kind = Skill_Kind::BaseProjectile,
      .levelColumns = {{DamageRate, 1}, {CoolRate, 1}, {FireCount, 1}},
-     .propertyColumns = {{{DamageRate}}, {{FireCount, 1}, {DamageRate}, {CoolRate}}, {{PenetrationCount}}, {{CoolRate}}},
-     .classBonuses = {{Class::Invoker, FireCount, 1}, {Class::Invoker, PenetrationCount, 1}, {Class::Invoker, DamageRate, 0, 0.04f}},
+     .propertyColumns =
+         {{{DamageRate}}, {{FireCount, 1}, {DamageRate}, {CoolRate}}, {{PenetrationCount}}, {{CoolRate}}},
+     .classBonuses = {{Class::Invoker, FireCount, 1},
+                      {Class::Invoker, PenetrationCount, 1},
+                      {Class::Invoker, DamageRate, 0, 0.04f}},
      .adders = {DamageRate, CoolRate, FireIntervalRate, FireCount, PenetrationCount, BoomScaleRate}},
 
     {.kind = Skill_Kind::MagicMissile,
@@ -37,13 +40,17 @@ const SkillRules AllRules[SkillCount] = {
     {.kind = Skill_Kind::ChainLightning,
      .levelColumns = {{DamageRate}, {CoolRate}, {BounceCount}},
      .propertyColumns = {{{DamageRate}}, {{BounceCount, 1}}, {{CoolRate}}},
-     .classBonuses = {{Class::Shaman, BounceCount, 1}, {Class::Shaman, CoolRate, 0, -0.02f}, {Class::Shaman, DamageRate, 0, 0.02f}},
+     .classBonuses = {{Class::Shaman, BounceCount, 1},
+                      {Class::Shaman, CoolRate, 0, -0.02f},
+                      {Class::Shaman, DamageRate, 0, 0.02f}},
      .adders = {DamageRate, CoolRate, FireIntervalRate, FireCount, BounceCount},
      .hasGauge = true},
 
     {.kind = Skill_Kind::Satellite,
      .propertyColumns = {{{DamageRate}}, {{ScaleRate}}, {{RotateSpeedRate}}, {{LauncherCount, 0, "SatelliteCount"}}},
-     .classBonuses = {{Class::Astronomer, LauncherCount, 1}, {Class::Astronomer, RotateSpeedRate, 0, 0.03f}, {Class::Astronomer, ScaleRate, 0, 0.03f}},
+     .classBonuses = {{Class::Astronomer, LauncherCount, 1},
+                      {Class::Astronomer, RotateSpeedRate, 0, 0.03f},
+                      {Class::Astronomer, ScaleRate, 0, 0.03f}},
      .adders = {DamageRate, ScaleRate, RotateSpeedRate, LauncherCount, Special}},
 
     {.kind = Skill_Kind::Spirit,
@@ -59,7 +66,8 @@ const SkillRules AllRules[SkillCount] = {
      .adders = {DamageRate, ScaleRate}},
 
     {.kind = Skill_Kind::Blizzard,
-     .levelColumns = {{DamageRate}, {BoomScaleRate}, {CoolRate}, {FreezingDurationRate}, {FireCount}, {FireIntervalRate}},
+     .levelColumns =
+         {{DamageRate}, {BoomScaleRate}, {CoolRate}, {FreezingDurationRate}, {FireCount}, {FireIntervalRate}},
      .propertyColumns = {{{DamageRate}}, {{BoomScaleRate}}, {{FireCount}, {FireIntervalRate}}, {{CoolRate}}},
      .classBonuses = {{Class::Mage, FireCount, 3, 1}, {Class::Mage, DamageRate, 0.01f, 0.02f, 2}},
      .adders = {DamageRate, CoolRate, FireIntervalRate, FireCount, FreezingDurationRate, BoomScaleRate},
@@ -75,14 +83,18 @@ const SkillRules AllRules[SkillCount] = {
     {.kind = Skill_Kind::Incinerate,
      .levelColumns = {{DamageRate, 1}, {CoolRate, 1}, {FireDuration, 1}},
      .propertyColumns = {{{DamageRate}}, {{ScaleRate}}, {{FireDuration}}, {{CoolRate}}},
-     .classBonuses = {{Class::Elementalist, CoolRate, 0, -0.02f}, {Class::Warlord, DamageRate, 0.05f, 0.01f}, {Class::Warlord, FireDuration, 0, 0.05f}},
+     .classBonuses = {{Class::Elementalist, CoolRate, 0, -0.02f},
+                      {Class::Warlord, DamageRate, 0.05f, 0.01f},
+                      {Class::Warlord, FireDuration, 0, 0.05f}},
      .adders = {DamageRate, ScaleRate, CoolRate, FireIntervalRate, FireCount, FireDuration, Special},
      .hasGauge = true},
 
     {.kind = Skill_Kind::Laser,
      .levelColumns = {{DamageRate}, {ScaleRate}, {CoolRate}, {DurationRate}},
      .propertyColumns = {{{DamageRate}}, {{DurationRate}}, {{FireCount}, {ScaleRate}}, {{CoolRate}}},
-     .classBonuses = {{Class::Sorcerer, FireCount, 1}, {Class::Sorcerer, ScaleRate, 0, 0.04f}, {Class::Sorcerer, CoolRate, 0, -0.02f}},
+     .classBonuses = {{Class::Sorcerer, FireCount, 1},
+                      {Class::Sorcerer, ScaleRate, 0, 0.04f},
+                      {Class::Sorcerer, CoolRate, 0, -0.02f}},
      .adders = {DamageRate, ScaleRate, CoolRate, FireIntervalRate, FireCount, DurationRate, Special},
      .hasGauge = true},
 
@@ -104,7 +116,8 @@ const SkillRules AllRules[SkillCount] = {
 
     {.kind = Skill_Kind::Ghost,
      .levelColumns = {{DurationRate}, {CoolRate}},
-     .classBonuses = {{Class::SoulWizard, GhostSpeedRate, 0.05f, 0.02f}, {Class::SoulWizard, DurationRate, 0.05f, 0.02f}},
+     .classBonuses = {{Class::SoulWizard, GhostSpeedRate, 0.05f, 0.02f},
+                      {Class::SoulWizard, DurationRate, 0.05f, 0.02f}},
      .adders = {CoolRate, DurationRate, GhostSpeedRate, Special},
      .hasGauge = true},
 

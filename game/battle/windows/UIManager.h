@@ -107,7 +107,9 @@ public:
     Engine::Handle<Tessary::PrologueWindow> PrologueWindow() const { return m_PrologueWindow; }
     Engine::Handle<Tessary::ClassProgressWindow> ClassProgressWindow() const { return m_ClassProgressWindow; }
     Engine::Handle<Tessary::ResearchSuccessWindow> ResearchSuccessWindow() const { return m_ResearchSuccessWindow; }
-    Engine::Handle<Tessary::ResearchClassProgressWindow> ResearchClassProgressWindow() const { return m_ResearchProgress; }
+    Engine::Handle<Tessary::ResearchClassProgressWindow> ResearchClassProgressWindow() const {
+        return m_ResearchProgress;
+    }
 
     Engine::Handle<Tessary::SkillWindow> SkillWindow() const { return m_SkillWindow; }
     Engine::Handle<Tessary::Popup_Message> Popup_Message() const { return m_Popup_Message; }

@@ -181,8 +181,8 @@ TEST_F(Serialization, RefusesEveryCutStreamAndSurvivesEveryDamagedByte) {
 
 TEST_F(Serialization, RefusesHostileStreams) {
     // The header, library 2, and object 1 of class "N" up to the value of its one member, "n", of any class.
-    const Bytes start{0, 1, 0, 0, 0, 255, 255, 255, 255, 1,   0, 0, 0, 0, 0, 0,   0, 12, 2, 0, 0, 0,
-                      0, 5, 1, 0, 0, 0,   1,   'N', 1,   0,   0, 0, 1, 'n', 2, 2, 0, 0,  0};
+    const Bytes start{0, 1, 0, 0, 0, 255, 255, 255, 255, 1, 0, 0, 0, 0, 0,   0, 0, 12, 2, 0, 0,
+                      0, 0, 5, 1, 0, 0,   0,   1,   'N', 1, 0, 0, 0, 1, 'n', 2, 2, 0,  0, 0};
     const auto read = [&](const Bytes& rest) {
         Bytes stream = start;
         stream.insert(stream.end(), rest.begin(), rest.end());

@@ -2,8 +2,9 @@
 
 #include <thread>
 
+#include "engine/ui/Text.h"
 #include "framework/services/video/AdManager.h"
-#include "framework/services/video/UIButtonRV.h"
+#include "framework/services/video/UIButtonRvDailyCount.h"
 #include "platform/desktop/CardVideo.h"
 #include "tests/framework/services/ServiceTest.h"
 
@@ -78,6 +79,21 @@ TEST_F(Video, TheCoolDownGrowsWithinAStreakAndIsForgottenAfterIt) {
         EXPECT_EQ(UIButtonRV::CheckRewardedTime(), passes) << time;
         if (passes) UIButtonRV::SetRewardedTime();
     }
+}
+
+TEST_F(Video, ADailyCountFollowsOnlyTheValueGivenLast) {
+    Load(R"([{name: Daily, Text: , UIButtonRvDailyCount: {m_txtRemainCount: ., m_objNoCount: Spent},
+              children: [{name: Spent}]}])");
+    CloudDailyObEncInt earlier("Earlier", CloudPersistence::Latest, 0, 9, DateTime::UtcNow, 0);
+    CloudDailyObEncInt uses("Uses", CloudPersistence::Latest, 0, 3, DateTime::UtcNow, 0);
+    CloudValue::ReqInitialize();
+    for (CloudDailyObEncInt* value : {&earlier, &uses}) Get<UIButtonRvDailyCount>("Daily").SetDailyValue(value);
+    EXPECT_TRUE(Find("Daily/Spent").IsActive());
+
+    uses.SetValue(2);
+    earlier.SetValue(7);
+    EXPECT_EQ(Get<Engine::Text>("Daily").GetText(), "2/3");
+    EXPECT_FALSE(Find("Daily/Spent").IsActive());
 }
 
 }  // namespace
