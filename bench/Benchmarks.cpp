@@ -44,8 +44,8 @@ CrowdCost MeasureCrowd(int count, Skills skills) {
     CrowdCost cost;
     for (int second = -ClosingSeconds; second < MeasuredSeconds; ++second) {
         if (second == 0) cost = {};
-        cost.game += SecondsOf([&] { game.RunSecond(count); }) / MeasuredSeconds;
-        cost.bare += SecondsOf([&] { bare.RunSecond(); }) / MeasuredSeconds;
+        cost.game += ProcessorSecondsOf([&] { game.RunSecond(count); }) / MeasuredSeconds;
+        cost.bare += ProcessorSecondsOf([&] { bare.RunSecond(); }) / MeasuredSeconds;
     }
     return cost;
 }

@@ -1,6 +1,7 @@
 #include "bench/Game.h"
 
 #include <fmt/core.h>
+#include <time.h>
 
 #include "bench/BareCrowd.h"
 #include "engine/scene/Screen.h"
@@ -13,6 +14,12 @@
 namespace Bench {
 
 using namespace Tessary;
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 Game& Game::Get() {
     static Game game;

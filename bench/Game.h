@@ -15,6 +15,16 @@ double SecondsOf(Work&& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time of the whole process, which a busy machine does not stretch as it does the wall clock.
+double ProcessorSeconds();
+
+template <class Work>
+double ProcessorSecondsOf(Work&& work) {
+    const double start = ProcessorSeconds();
+    work();
+    return ProcessorSeconds() - start;
+}
+
 // The real game under the playtest driver. A process has one, which the benchmarks share.
 class Game {
 public:

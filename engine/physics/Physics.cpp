@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/physics/Collider.h"
@@ -8,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Solver.h"
 #include "engine/scene/Fault.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -91,7 +94,28 @@ void Physics::SetLayerMatrix(const LayerMatrix& matrix) {
 void Physics::Step() {
     World& world = TheWorld();
     world.solver.Step(world.bodies, world.colliders);
-    for (Collider* collider : world.colliders) world.overlaps.Place(*collider, collider->m_Serial);
+
+    // Every overlap needs a trigger, so a solid is looked at only where a trigger could meet it, and a trigger only
+    // where anything could. A crowd that no skill reaches costs nothing here.
+    std::uint32_t triggerLayers = 0;
+    std::uint32_t anyLayers = 0;
+    for (const Collider* collider : world.colliders) {
+        const std::uint32_t bit = 1u << collider->Owner().Layer();
+        anyLayers |= bit;
+        if (collider->IsTrigger()) triggerLayers |= bit;
+    }
+    std::array<bool, Layers::Count> solidsMeet{};
+    std::array<bool, Layers::Count> triggersMeet{};
+    for (int layer = 0; layer < Layers::Count; ++layer) {
+        solidsMeet[layer] = (world.matrix.rows[layer].bits & triggerLayers) != 0;
+        triggersMeet[layer] = (world.matrix.rows[layer].bits & anyLayers) != 0;
+    }
+    for (Collider* collider : world.colliders) {
+        const int layer = collider->Owner().Layer();
+        if (collider->IsTrigger() ? triggersMeet[layer] : solidsMeet[layer]) {
+            world.overlaps.Place(*collider, collider->m_Serial);
+        }
+    }
     ReportOverlaps();
 }
 
