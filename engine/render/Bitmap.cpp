@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 
@@ -45,7 +46,8 @@ std::uint32_t ClaimedSide(std::string_view bytes) {
 }
 
 Pixel* RowOf(const Surface& surface, int rowFromTop) {
-    return reinterpret_cast<Pixel*>(static_cast<std::byte*>(surface->pixels) + rowFromTop * surface->pitch);
+    return reinterpret_cast<Pixel*>(static_cast<std::byte*>(surface->pixels) +
+                                    std::ptrdiff_t{rowFromTop} * surface->pitch);
 }
 
 // Takes the surface over, and keeps its upper left part up to the given size.
