@@ -8,6 +8,7 @@
 #include "framework/core/behaviours/RandomAniPlayer.h"
 #include "framework/core/behaviours/ScreenLook.h"
 #include "framework/core/components/ChildMaker.h"
+#include "framework/core/components/UserIdentity.h"
 #include "framework/core/pools/PooledParticle.h"
 #include "framework/core/routines/IntervalProcessor.h"
 #include "framework/core/routines/RoutineRunner.h"
@@ -17,7 +18,8 @@ namespace Zentri {
 
 void RegisterCoreComponents() {
     Engine::Register<Billboard, ChildMaker, DestroyTimer, FrameRateManager, IntervalProcessor, LogManager,
-                     MoveBehaviour, ObjectInstantiater, PooledParticle, RandomAniPlayer, RoutineRunner, ScreenLook>();
+                     MoveBehaviour, ObjectInstantiater, PooledParticle, RandomAniPlayer, RoutineRunner, ScreenLook,
+                     UserIdentity>();
 }
 
 }  // namespace Zentri

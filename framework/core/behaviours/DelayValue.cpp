@@ -54,7 +54,9 @@ void DelayValue::UpdateValue(Engine::Text* textUI) {
 }
 
 void DelayValue::UpdateColor(Engine::Text* textUI, const Engine::Color& colValue) const {
-    if (textUI) textUI->SetColor(m_fColorEndTime > currentTime() ? m_colorDelay : colValue);
+    if (!textUI) return;
+    const Engine::Color& color = m_fColorEndTime > currentTime() ? m_colorDelay : colValue;
+    if (textUI->GetColor() != color) textUI->SetColor(color);
 }
 
 // The distance is unsigned, since it may not fit a signed number.

@@ -47,8 +47,9 @@ public:
         }
         if (!instance) instance = CreateInstance();
         if (!instance) return nullptr;
-        m_lstActives.emplace_back(instance);
+        // Shown first, so that one that asks to go back as it wakes is not handed out and stocked at once.
         instance->Owner().SetActive(true);
+        m_lstActives.emplace_back(instance);
         return instance;
     }
 

@@ -33,14 +33,21 @@ struct EarlyUser : Engine::Component {
 
 struct Shell : PooledComponent<Shell> {};
 struct ShellPool : ObjectPool<Shell> {};
+
+// Asks to go back each time it is shown, as an effect with nothing to play might.
+struct Dud : PooledComponent<Dud> {
+    void OnEnable() override { BackToPool(); }
+};
+struct DudPool : ObjectPool<Dud> {};
 struct ParticlePool : ObjectPool<PooledParticle> {};
 
 class Components : public Testing::EngineTest {
 protected:
     Components() {
         RegisterCoreComponents();
-        Engine::Register<Manager, SpecialManager, Service, EarlyUser, Shell, ShellPool, ParticlePool>();
+        Engine::Register<Manager, SpecialManager, Service, EarlyUser, Shell, ShellPool, Dud, DudPool, ParticlePool>();
         AddResource("Shell.yaml", "{name: Shell, position: [0, 5, 0], Shell: {}}");
+        AddResource("Dud.yaml", "{name: Dud, Dud: {}}");
     }
 
     void Destroy(Engine::SceneObject& object) {
@@ -130,6 +137,17 @@ TEST_F(Components, APoolHandsOutWhatCameBackLastAndGrowsWhenEmpty) {
     EXPECT_EQ(pool.activeCount(), 0);
     EXPECT_EQ(pool.inactiveCount(), 4);
     EXPECT_EQ(pool.PopInstance(), last);
+}
+
+TEST_F(Components, AnInstanceIsHandedOutOnceEvenIfItAsksToGoBackAsItIsShown) {
+    Load("[{name: Pool, DudPool: {isRegistered: true, m_szPoolName: duds, m_template: Dud, m_iPoolSize: 2}}]");
+    RunFrames();
+    DudPool& pool = Get<DudPool>("Pool");
+    Dud* first = pool.PopInstance();
+    EXPECT_TRUE(first->Owner().IsActive());
+    EXPECT_EQ(pool.inactiveCount(), 1);
+    EXPECT_NE(pool.PopInstance(), first);
+    EXPECT_EQ(pool.activeCount(), 2);
 }
 
 TEST_F(Components, APoolForgetsWhatIsDestroyed) {
