@@ -1,6 +1,7 @@
 #include "game/meta/account/AccountRecords.h"
 
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "framework/core/serialization/SavedMembers.h"
@@ -40,9 +41,15 @@ ResearchInfo_Each* ResearchInfo::Find(ResearchManager::ResearchKind kind) {
     return index < std::size(ResearchMembers) ? &(this->*ResearchMembers[index].second) : nullptr;
 }
 
+// A stream may hold null for a member. That one reads as level 0, so that it does not cost the others theirs.
 void ResearchInfo::DescribeSaved(Zentri::SavedMembers& saved) {
-    for (const auto& [name, member] : ResearchMembers) saved.Member(name, this->*member);
-    saved.Member("ArtifactSlot", ArtifactSlot);
+    const auto describe = [&](std::string_view name, ResearchInfo_Each& member) {
+        std::optional<ResearchInfo_Each> each = member;
+        saved.Member(name, each);
+        member = each.value_or(ResearchInfo_Each());
+    };
+    for (const auto& [name, member] : ResearchMembers) describe(name, this->*member);
+    describe("ArtifactSlot", ArtifactSlot);
 }
 
 void Achievement_Record::DescribeSaved(Zentri::SavedMembers& saved) {

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 
@@ -156,6 +157,40 @@ TEST_F(Account, ANewProcessReadsBackEveryValue) {
     });
 }
 
+// Saves written by earlier builds, and by other ones, are found only under these names and types.
+TEST_F(Account, EachValueKeepsItsKeyAndItsType) {
+    Start();
+    Play();
+    CloudManager::SaveLocal();
+    RunFrames();
+
+    std::vector<std::pair<std::string, std::string>> saved = {
+        {"CurrentLanguage", "!I"}, {"Point", "!L"},        {"NextOpenClass", "!I"},      {"ResearchInfo", "!S"},
+        {"ClearStage", "!I"},      {"TotalKill_", "!L"},   {"StageOpen_2", "!B"},        {"ReceiveWelcomeGift", "!B"},
+        {"PlayCount", "!I"},       {"PlayEndCount", "!I"}, {"RecordAchievement_", "!S"},
+    };
+    for (const char* stage : {"1", "2"}) {
+        for (const auto& [prefix, mark] : {std::pair("BestTime_", "!F"), std::pair("BestKill_", "!I"),
+                                           std::pair("TotalTime_", "!F"), std::pair("TotalKill_", "!I")}) {
+            saved.emplace_back(prefix + std::string(stage), mark);
+        }
+    }
+    for (const char* kind :
+         {"Rookie", "Astronomer", "Elementalist", "Shaman", "Warlock", "Summoner", "Bishop", "Invoker", "Druid",
+          "Sorcerer", "Magician", "Scholar", "AuraWizard", "SoulWizard", "Mage", "Warlord", "Witch"}) {
+        saved.emplace_back(std::string("ClassProgress_") + kind, "!S");
+    }
+    const auto file = nlohmann::json::parse(ReadFile(m_Folder.Path() + "/prefs.json"));
+    EXPECT_EQ(file.at("strings").size(), saved.size());
+    for (const auto& [key, mark] : saved) {
+        const std::string stored = Engine::Device().preferences->GetString(Zentri::EncryptPrefs::EncryptKey(key));
+        EXPECT_THAT(stored, testing::EndsWith(mark)) << key;
+    }
+    EXPECT_EQ(file.at("ints"), nlohmann::json::parse(R"({"FirstOpen": 0, "SelectedClassKind": 16, "SelectedStageID": 2,
+        "SoundOnOff": 0, "Vibration": 0, "NoViewCount_CollectRV": 5, "FreeExperienceAI": 0,
+        "PREFS_KEY_FUNNEL_STEP_FUNNEL_TESSARY_START": 1})"));
+}
+
 TEST_F(Account, ABackupRestoresIntoAnEmptyDataFolder) {
     const Testing::TemporaryFolder synced;
     m_Settings.Set("cloudDir", synced.Path());
@@ -254,7 +289,9 @@ TEST_F(Account, RecordsAreStoredAsAnIndependentImplementationWritesThem) {
     SetString("ClassProgress_Rookie", "not Base64*");
     SetString("RecordAchievement_", "AAAA");
     CloudManager::LoadLocal();
-    EXPECT_EQ(Progress(), FreshProgress);
+    // A null member costs only its own level, and every unreadable record gives its default.
+    const std::string fresh = FreshProgress;
+    EXPECT_EQ(Progress(), fresh.substr(0, fresh.find("research")) + "research 1 0 3 4 5 6 7 8 9 10");
 }
 
 TEST_F(Account, RecordsAndTheBalanceKeepToTheirBounds) {
