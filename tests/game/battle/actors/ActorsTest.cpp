@@ -8,6 +8,8 @@
 #include "game/battle/actors/ProjectileManager.h"
 #include "game/battle/flow/RootTransformManager.h"
 #include "game/battle/flow/StageManager.h"
+#include "game/meta/account/AccountManager.h"
+#include "platform/Vibrator.h"
 #include "tests/game/GameTest.h"
 
 namespace {
@@ -95,6 +97,27 @@ TEST_F(Actors, HitsAreSpacedAndIgnoredWhileImmune) {
     EXPECT_FALSE(Play().IsGameOver());
     RunSeconds(0.2);
     EXPECT_TRUE(Play().IsGameOver());
+}
+
+// Records what the motor is asked for.
+struct Motor final : Platform::Vibrator {
+    bool HasVibrator() const override { return true; }
+    void Vibrate(std::int64_t milliseconds) override { runs.push_back(milliseconds); }
+    void Vibrate(const std::vector<std::int64_t>& /*pattern*/, int /*repeat*/) override {}
+    void Cancel() override {}
+
+    std::vector<std::int64_t> runs;
+};
+
+TEST_F(Actors, AHitShakesThePhoneOnlyWhileTheGamesSwitchIsOn) {
+    const auto motor = std::make_shared<Motor>();
+    Engine::Device().vibrator = motor;
+    Hero().OnDamaged(100);
+    RunSeconds(0.2);
+    AccountManager::SetVibrationOnOff(false);
+    Hero().OnDamaged(100);
+    EXPECT_EQ(Battle().HP, 800);
+    EXPECT_EQ(motor->runs.size(), 1);
 }
 
 TEST_F(Actors, ALastingTouchHurtsInPulsesUnlessTheEnemyIsFrozen) {
