@@ -8,7 +8,9 @@ namespace Testing {
 
 using namespace Tessary;
 
-GameTest::GameTest() {
+GameTest::GameTest(std::initializer_list<std::pair<std::string, std::string>> settings) {
+    for (const auto& [key, value] : settings) m_Settings.Set(key, value);
+    if (settings.size() > 0) Restart();
     App::RegisterComponents();
     Engine::Scene::Load(SourcePath("assets/scene/Main.yaml"));
     RunFrames();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "game/battle/actors/Enemy.h"
 #include "game/battle/actors/Player.h"
 #include "game/battle/flow/BattleInfoManager.h"
@@ -11,7 +15,8 @@ namespace Testing {
 // The real game in the lobby, with a new account that has loaded.
 class GameTest : public EngineTest {
 protected:
-    GameTest();
+    // Each setting replaces the shipped one before the game starts.
+    explicit GameTest(std::initializer_list<std::pair<std::string, std::string>> settings = {});
 
     static Tessary::PlayManager& Play() { return *Tessary::PlayManager::instance(); }
     static Tessary::BattleInfoManager& Battle() { return *Tessary::BattleInfoManager::instance(); }

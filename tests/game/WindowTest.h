@@ -12,6 +12,8 @@ namespace Testing {
 // Works the game's windows with the pointer. Paths start below the interface root.
 class WindowTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static Tessary::UIManager& Ui() { return *Tessary::UIManager::instance(); }
 
     // The first object of that name in the window.

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/services/cloud/CloudManager.h"
+#include "game/battle/common/UIButtonShareTessary.h"
+#include "game/battle/sound/PlaySoundObject.h"
 #include "game/meta/account/AccountManager.h"
 #include "game/meta/lobby/AchievementWindow.h"
 #include "game/meta/lobby/ClassSelectWindow.h"
@@ -51,6 +53,8 @@ TEST_F(LogoTest, HoldsTheScreenUntilTheDataIsLoadedAndTheLobbyStillFollowsTheAcc
 
 class LobbyTest : public WindowTest {
 protected:
+    using WindowTest::WindowTest;
+
     static constexpr char Home[] = "Lobby/LobbyWindow";
     static constexpr char ClassRow[] = "Lobby/LobbyWindow/Safe/Controls/Classes";
     static constexpr char Classes[] = "Lobby/WindowRoot/ClassSelectWindow";
@@ -259,6 +263,46 @@ TEST_F(LobbyTest, TheOpenOptionsMarkTheLanguageThatARestoreBrings) {
     EXPECT_EQ(window.EnglishImage->GetColor(), window.SelectedLanguageColor);
 }
 
+TEST_F(LobbyTest, EnglishChosenAfterKoreanIsMarkedAndSpokenAgain) {
+    OptionWindow& window = *Ui().OptionWindow();
+    const std::string explanation = Lobby().ClassMasterExplanationText->GetText();
+    Click(Home, "OptionButton");
+    Click(Options, "KoreanButton");
+    ASSERT_NE(Lobby().ClassMasterExplanationText->GetText(), explanation);
+    Click(Options, "EnglishButton");
+    EXPECT_EQ(Account().CurrentLanguage(), static_cast<int>(Engine::SystemLanguage::English));
+    EXPECT_EQ(window.EnglishImage->GetColor(), window.SelectedLanguageColor);
+    EXPECT_EQ(window.KoreanImage->GetColor(), window.NoSelectedLanguageColor);
+    EXPECT_EQ(Lobby().ClassMasterExplanationText->GetText(), explanation);
+    EXPECT_THAT(TextsOf(window.Owner()), HasSubstr("|Language|"));
+}
+
+// The options are the only way to the prologue, and a skip must leave the lobby as a normal close does.
+TEST_F(LobbyTest, TheOptionsReplayThePrologueAndASkipLeavesTheLobbyAsItWas) {
+    PrologueWindow& prologue = *Ui().PrologueWindow();
+    const PlaySoundObject& music = *prologue.SoundObj->GetComponent<PlaySoundObject>();
+    Click(Home, "OptionButton");
+    Click(Options, "PrologueButton");
+    EXPECT_TRUE(prologue.IsOpen() && prologue.Root_3DUI->IsActive());
+    EXPECT_FALSE(IsShown("Lobby"));
+    RunSeconds(4);
+    ASSERT_NE(music.PlayAudioSource(), nullptr);
+
+    Press(CentreOf(Part("Other/PrologueWindow", "SkipButton")));
+    RunFrames();
+    EXPECT_EQ(Engine::Time::Scale(), 2);
+    Release();
+    EXPECT_FALSE(prologue.IsOpen() || prologue.Root_3DUI->IsActive());
+    EXPECT_TRUE(IsShown(Options));
+    EXPECT_EQ(music.PlayAudioSource(), nullptr);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+
+    Press({270, 300});
+    RunSeconds(1);
+    EXPECT_EQ(Engine::Time::Scale(), 1) << "a closed prologue still speeds the game up";
+    Release();
+}
+
 TEST_F(LobbyTest, TheGiftLeadsToNoTutorialOnceTheFreeSkillIsBought) {
     ResearchManager::instance()->GetResearchInfo(ResearchKind::FreeSkill)->SetLevel(1);
     Ui().Popup_WelcomeGift()->Open();
@@ -335,6 +379,29 @@ TEST_F(LobbyTest, LeavingARunUnderAnOpenRevealEndsInTheLobbyWithNothingBought) {
     Play().EnterLobby(0, false);
     EXPECT_EQ(ClassManager::instance()->GetLearnClassCount(), 2);
     EXPECT_FALSE(Ui().ResearchSuccessWindow()->IsOpen() || Ui().ClassProgressWindow()->IsOpen());
+}
+
+// With the addresses that the shipped settings leave empty.
+class LinkedLobbyTest : public LobbyTest {
+protected:
+    static constexpr char Store[] = "https://example.com/tessary";
+    static constexpr char Games[] = "https://example.com/games";
+
+    LinkedLobbyTest() : LobbyTest({{"marketUrl", Store}, {"developerUrl", Games}}) {}
+
+    std::string Written(const std::string& file) const { return ReadFile(m_Folder.Path() + '/' + file); }
+};
+
+TEST_F(LinkedLobbyTest, TheOptionsShareInTheLanguageOfTheMomentAndLeadToTheOtherGames) {
+    const auto& share = *Part(Options, "ShareButton").GetComponent<UIButtonShareTessary>();
+    Click(Home, "OptionButton");
+    Click(Options, "ShareButton");
+    Click(Options, "KoreanButton");
+    Click(Options, "ShareButton");
+    EXPECT_EQ(Written("clipboard.txt"), share.Message_Eng + '\n' + Store + '\n' + share.Message + '\n' + Store + '\n');
+
+    Click(Options, "OtherGamesButton");
+    EXPECT_EQ(Written("links.txt"), std::string(Games) + '\n');
 }
 
 }  // namespace

@@ -202,6 +202,11 @@ TEST_F(RunFlow, ExperienceFollowsTheRunsLengthUpToItsCap) {
     EXPECT_TRUE(Battle().ApplyExp());
     EXPECT_EQ(rookie.Level(), 2);
     EXPECT_EQ(rookie.Progress(), 0);
+
+    rookie.SetLevel(rookie.Level_Max);
+    rookie.SetProgress(50);
+    EXPECT_FALSE(Battle().ApplyExp());
+    EXPECT_EQ(rookie.Progress(), 50) << "a mastered class took experience";
 }
 
 }  // namespace

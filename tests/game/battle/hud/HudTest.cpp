@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "game/battle/flow/StageManager.h"
+#include "game/battle/hud/ContinuePanel.h"
 #include "game/battle/hud/CoolRoot.h"
 #include "game/battle/hud/Gauges.h"
 #include "game/battle/hud/InterpolaterNumber.h"
@@ -73,6 +74,18 @@ TEST_F(HudTest, TheIdlePanelGivesWayToAWindow) {
     GainLevel();
     RunSeconds(2);
     EXPECT_TRUE(!IsShown(Idle) && IsHeld());
+}
+
+// The clear's slow motion writes the time scale itself, and the panel must not slow it further.
+TEST_F(HudTest, TheIdlePanelStaysAwayOnceTheStageIsCleared) {
+    StartQuietRun();
+    SteerAndLetGo();
+    StageManager::instance()->SetClearStage();
+    Ui().ContinuePanel()->Show();
+    RunFrames();
+    EXPECT_FALSE(IsShown(Idle));
+    RunSeconds(1.5);
+    EXPECT_NEAR(Engine::Time::Scale(), 0.1f + 1.5f / 3, 0.03f);
 }
 
 TEST_F(HudTest, TheGaugesFollowTheRun) {

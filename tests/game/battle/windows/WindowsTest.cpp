@@ -1,3 +1,7 @@
+#include <array>
+#include <string>
+#include <tuple>
+
 #include "game/battle/flow/StageManager.h"
 #include "game/battle/hud/VirtualInput.h"
 #include "game/battle/windows/ArtifactInventoryWindow.h"
@@ -113,6 +117,22 @@ TEST_F(WindowsTest, ASteeringThumbPicksNoCard) {
     EXPECT_EQ(Battle().Level, 2);
 }
 
+TEST_F(WindowsTest, EachOfFourCardsRaisesItsOwnSkill) {
+    std::vector<const SkillBase*> cards;
+    for (const Skill_Kind kind : {Skill_Kind::Laser, Skill_Kind::Meteor, Skill_Kind::Tornado, Skill_Kind::FireBall}) {
+        SkillBase& skill = *Battle().GetSkill(kind);
+        skill.PropertyLevel_Step.clear();
+        cards.push_back(&skill);
+    }
+    for (int card = 0; card < 4; ++card) {
+        Ui().SkillSelectWindow()->Open(cards, false);
+        Click(Cards, "Card_" + std::to_string(card + 1));
+        for (int other = 0; other < 4; ++other) {
+            EXPECT_EQ(cards[other]->Level, other <= card ? 1 : 0) << "card " << card + 1;
+        }
+    }
+}
+
 TEST_F(WindowsTest, ChoicesOfOneStepAreAnsweredInTurnWithTimeStopped) {
     Inventory().ObtainArtifact();
     GainLevel();
@@ -132,6 +152,31 @@ TEST_F(WindowsTest, ChoicesOfOneStepAreAnsweredInTurnWithTimeStopped) {
     EXPECT_TRUE(IsShown(Cards) && IsHeld());
     EXPECT_EQ(Engine::Time::Now(), start);
     Click(Cards, "Card_1");
+    EXPECT_TRUE(IsRunningFreely());
+}
+
+// With no grade left to draw from, an artifact is dropped at once, also one that waited behind a choice.
+TEST_F(WindowsTest, AnArtifactWithNothingToDrawIsDroppedAndHoldsNothing) {
+    ArtifactManager& artifacts = Inventory();
+    const std::array<float, 4> rates{artifacts.Rate_Normal, artifacts.Rate_Magic, artifacts.Rate_Rare,
+                                     artifacts.Rate_Unique};
+    artifacts.Rate_Normal = artifacts.Rate_Magic = artifacts.Rate_Rare = artifacts.Rate_Unique = 0;
+    artifacts.ObtainArtifact();
+    EXPECT_FALSE(IsShown(Artifacts));
+    EXPECT_TRUE(IsRunningFreely());
+
+    GainLevel();
+    artifacts.ObtainArtifact();
+    artifacts.ObtainArtifact();
+    Click(Cards, "Skip");
+    EXPECT_FALSE(IsShown(Artifacts));
+    EXPECT_TRUE(IsRunningFreely());
+
+    std::tie(artifacts.Rate_Normal, artifacts.Rate_Magic, artifacts.Rate_Rare, artifacts.Rate_Unique) =
+        std::tuple(rates[0], rates[1], rates[2], rates[3]);
+    artifacts.ObtainArtifact();
+    Click(Artifacts, "DiscardButton");
+    EXPECT_FALSE(IsShown(Artifacts)) << "a dropped artifact came back";
     EXPECT_TRUE(IsRunningFreely());
 }
 
@@ -193,6 +238,12 @@ TEST_F(WindowsTest, TheBackKeyTogglesTheQuitPopupOverWhateverGoesOn) {
         EXPECT_FALSE(IsShown(Quit));
         EXPECT_EQ(Engine::Time::Scale(), isPaused ? 0 : 1);
     }
+}
+
+TEST_F(WindowsTest, TheQuitPopupsButtonEndsTheGame) {
+    HitKey(Key::Escape);
+    Click(Quit, "QuitButton");
+    EXPECT_TRUE(m_Application->IsQuitting());
 }
 
 TEST_F(WindowsTest, HoldsThatOverlapEndWithTheLast) {
