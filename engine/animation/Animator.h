@@ -25,7 +25,6 @@ public:
 
     float Speed() const { return m_Speed; }
     // A negative speed counts as 0.
-    void SetSpeed(float speed) { m_Speed = speed > 0 ? speed : 0; }
 
 private:
     void Play(const AnimationClip* clip);

@@ -49,10 +49,6 @@ void TellSide(const Collider& own, const Rigidbody* body, Collider& other) {
 
 }  // namespace
 
-bool Physics::LayersMeet(int layer, int other) {
-    return TheWorld().matrix.Meet(layer, other);
-}
-
 template <class T>
 void Physics::Enlist(std::vector<T*>& list, T& member) {
     member.m_Slot = list.size();

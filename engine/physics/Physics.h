@@ -14,9 +14,6 @@ struct LayerMatrix;
 // is that in which the colliders were switched on. An overlap is dropped when, by its turn, a handler has switched
 // off or destroyed either side, so what is picked up is picked up once.
 class Physics {
-public:
-    static bool LayersMeet(int layer, int other);
-
 private:
     friend class Application;
     friend class Collider;

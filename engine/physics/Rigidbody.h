@@ -24,10 +24,8 @@ public:
     Vector2 Velocity() const { return m_Velocity; }
     void SetVelocity(Vector2 velocity);
     float Mass() const { return m_Mass; }
-    void SetMass(float mass) { m_Mass = mass; }
     // How fast a dynamic body loses speed: to about a third in 1 / damping seconds.
     float Damping() const { return m_Damping; }
-    void SetDamping(float damping) { m_Damping = damping; }
 
 private:
     friend class Physics;

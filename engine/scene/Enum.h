@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -56,14 +55,6 @@ std::string_view EnumName(Enum value) {
         if (member.value == static_cast<int>(value)) return member.name;
     }
     return {};
-}
-
-template <class Enum>
-std::optional<Enum> ParseEnum(std::string_view name) {
-    for (const Enumerator& member : Enumerators<Enum>()) {
-        if (member.name == name) return static_cast<Enum>(member.value);
-    }
-    return std::nullopt;
 }
 
 }  // namespace Engine

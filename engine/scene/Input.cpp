@@ -31,10 +31,6 @@ Switch& StateOf(Key key) {
 
 }  // namespace
 
-bool Input::IsKeyHeld(Key key) {
-    return StateOf(key).held;
-}
-
 bool Input::WasKeyPressed(Key key) {
     return StateOf(key).pressed;
 }
@@ -49,10 +45,6 @@ Vector2 Input::PointerPosition() {
 
 bool Input::IsPointerHeld() {
     return s_State.pointer.held;
-}
-
-bool Input::WasPointerPressed() {
-    return s_State.pointer.pressed;
 }
 
 bool Input::WasPointerReleased() {

@@ -13,14 +13,12 @@ using Key = Platform::Key;
 // The pointer and the keys as of this frame. Escape is the phone's back key.
 class Input {
 public:
-    static bool IsKeyHeld(Key key);
     static bool WasKeyPressed(Key key);
     static bool WasKeyReleased(Key key);
 
     // In pixels from the screen's lower left.
     static Vector2 PointerPosition();
     static bool IsPointerHeld();
-    static bool WasPointerPressed();
     static bool WasPointerReleased();
 
     // Everything that came in this frame, in order.

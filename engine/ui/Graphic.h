@@ -20,7 +20,6 @@ public:
 
     // Unless it is set, panels and graphics beside a pointer handler take the pointer, and decoration does not.
     bool TakesPointer() const;
-    void SetTakesPointer(bool takes) { m_TakesPointer = takes; }
 
     RectTransform& GetRectTransform() const;
 

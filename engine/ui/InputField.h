@@ -25,7 +25,6 @@ public:
     const std::string& GetText() const { return m_Text; }
     // A change is told to the listeners.
     void SetText(std::string text);
-    bool IsEditing() const { return m_Editing; }
 
 private:
     void SetEditing(bool editing);

@@ -28,7 +28,6 @@ public:
     void OnEndDrag(const PointerEvent&) override { m_Dragging = false; }
 
     // 0 shows the content's left or bottom end, and 1 its right or top end.
-    float HorizontalNormalizedPosition() const { return NormalizedPosition(0); }
     float VerticalNormalizedPosition() const { return NormalizedPosition(1); }
     void SetHorizontalNormalizedPosition(float position) { SetNormalizedPosition(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(1, position); }

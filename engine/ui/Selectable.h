@@ -34,7 +34,6 @@ public:
 
     // False also under a CanvasGroup that is not.
     bool IsInteractable() const;
-    void SetInteractable(bool interactable) { m_Interactable = interactable; }
     bool IsPressed() const { return m_Held && m_Hovered; }
 
     // The graphic that is tinted: the one named, or the one on this object.

@@ -24,8 +24,6 @@ public:
     Font* GetFont() const { return m_Font; }
     void SetFont(Font* font) { m_Font = font; }
     float FontSize() const { return m_Size; }
-    void SetFontSize(float size) { m_Size = size; }
-    void SetAlignment(Alignment alignment) { m_Alignment = alignment; }
     void SetRichText(bool rich) { m_RichText = rich; }
     void ShowCaret(bool show) { m_Caret = show; }
 
