@@ -31,7 +31,6 @@ public:
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }
 
-
     // Null for most images.
     Material* GetMaterial() { return m_Material ? &*m_Material : nullptr; }
 
