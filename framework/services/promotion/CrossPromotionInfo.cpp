@@ -80,7 +80,8 @@ Item CrossPromotionInfo::GetItem_RandomBanner() const {
         if (!item.imageUrlBanner.empty() && item.name != ownName) candidates.push_back(&item);
     }
     if (candidates.empty()) return Item("");
-    return *candidates[Engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    // Which banner shows changes only the picture, so the rules' stream is left alone.
+    return *candidates[Engine::Random::Cosmetic().Range(0, static_cast<int>(candidates.size()))];
 }
 
 }  // namespace Zentri

@@ -1,0 +1,178 @@
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Text.h"
+#include "framework/core/time/DateTime.h"
+#include "framework/services/promotion/UIButtonOtherGame.h"
+#include "platform/Http.h"
+#include "platform/Preferences.h"
+#include "tests/framework/services/ServiceTest.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace Zentri {
+namespace {
+
+using nlohmann::json;
+using Item = CrossPromotionInfo::Item;
+using Kind = CrossPromotion::ImageKind;
+
+// This game, as the settings name it, and the one that it promotes.
+class CrossPromotionShow : public Testing::ServiceTest {
+protected:
+    CrossPromotionShow() {
+        ChangeSetting("promotionUrl", m_Server.Url("/list"));
+        m_Server.Reply("/picture", Engine::Bitmap(8, 8).EncodePng());
+        Load(R"(
+- name: Promotion
+  CrossPromotion: {m_objPopup: Popup, m_txtCrossGame: Title, ImgCrossGame: Picture}
+  children:
+    - {name: Popup, children: [{name: Title, Text: }, {name: Picture, RawImage: }]}
+- name: Banner
+  UIButtonOtherGame: {m_objButton: Face, m_imgCrossGame: Face}
+  children: [{name: Face, RawImage: }])");
+        RunFrames();
+        CrossPromotion::onOpenedCrossPromotion.Add([this] { ++m_Opened; });
+    }
+
+    static json Own(const std::string& target, bool enabled = true) {
+        return {{"name", "Tessary"}, {"enable_GooglePlay", enabled}, {"targetProductName_GooglePlay", target}};
+    }
+
+    json Other() const {
+        return {{"name", "Other"},
+                {"version", 1},
+                {"imageUrl", m_Server.Url("/picture")},
+                {"imageUrlBanner", m_Server.Url("/picture")},
+                {"urlGooglePlay", "https://example.com/?id=other"}};
+    }
+
+    void Publish(const json& items) { m_Server.Reply("/list", json{{"items", items}}.dump()); }
+
+    // Asks for a show as the lobby does, on the given stored day, and tells whether the popup opened.
+    bool Shows(int storedDay = 0) {
+        Find("Promotion/Popup").SetActive(false);
+        Engine::Device().preferences->SetInt(CrossPromotion::PlayerPrefKey_CrossPromotion, storedDay);
+        CrossPromotion::Initialize();
+        AwaitQuiet();
+        return Find("Promotion/Popup").IsActive();
+    }
+
+    // The loopback server answers on threads of its own.
+    void AwaitQuiet() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while ((CrossPromotion::isLoading() || Engine::Device().http->IsAnyRequestInFlight()) &&
+                 std::chrono::steady_clock::now() < deadline);
+        RunFrames();
+    }
+
+    static int Today() { return DateTime::UtcNow().Day(); }
+
+    Testing::LoopbackServer m_Server;
+    int m_Opened = 0;
+};
+
+TEST_F(CrossPromotionShow, ItShowsOnANewDayAndAgainThatDayOnlyByChance) {
+    Publish({Own("Other"), Other()});
+    auto& promotion = Get<CrossPromotion>("Promotion");
+    const int otherDay = Today() % 31 + 1;
+    const struct {
+        int storedDay;
+        float showRate;
+        bool shows;
+    } cases[] = {{0, 0, true}, {otherDay, 0, true}, {Today(), 0, false}, {Today(), 1, true}};
+    int requests = 0;
+    for (const auto& each : cases) {
+        promotion.ShowRate = each.showRate;
+        EXPECT_EQ(Shows(each.storedDay), each.shows) << each.storedDay << ", " << each.showRate;
+        EXPECT_EQ(m_Server.RequestCount("/list"), requests += each.shows) << each.storedDay;
+        EXPECT_EQ(CrossPromotion::CrossPromotionDay(), Today());
+    }
+    EXPECT_EQ(m_Opened, 3);
+    EXPECT_EQ(Get<Engine::Text>("Promotion/Popup/Title").GetText(), "Other");
+}
+
+TEST_F(CrossPromotionShow, OnlyAnEnabledTargetWithAPictureOpensThePopup) {
+    json noPicture = Other();
+    noPicture["imageUrl"] = "";
+    const struct {
+        const char* what;
+        json items;
+    } cases[] = {
+        {"this game is not listed", {Other()}},
+        {"this game promotes nothing here", {Own("Other", false), Other()}},
+        {"the target is not listed", {Own("Nobody"), Other()}},
+        {"the target has no picture", {Own("Other"), noPicture}},
+    };
+    for (const auto& each : cases) {
+        Publish(each.items);
+        EXPECT_FALSE(Shows()) << each.what;
+    }
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 0);
+    EXPECT_EQ(m_Opened, 0);
+    EXPECT_FALSE(CrossPromotion::isLoading());
+}
+
+// The banner may be this game's own entry, which has none, so it shows only some of the times.
+TEST_F(CrossPromotionShow, TheBannerShowsARandomGameAndIsFetchedOnce) {
+    Publish({Own("Other"), Other()});
+    ASSERT_TRUE(Shows());
+    int shown = 0;
+    for (int enable = 0; enable < 20; ++enable) {
+        Find("Banner").SetActive(false);
+        Find("Banner").SetActive(true);
+        AwaitQuiet();
+        shown += Find("Banner/Face").IsActive();
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 20);
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 2);
+    EXPECT_EQ(Engine::Device().preferences->GetInt("Other_Banner", -1), 1);
+}
+
+TEST(CrossPromotionInfo, AMissingKeyReadsAsEmptyAndAWrongOneRejectsTheList) {
+    const CrossPromotionInfo list = CrossPromotionInfo::Parse(R"({"items": [{"name": "A", "version": null}]})");
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].version, 0);
+    EXPECT_FALSE(list.items[0].enable_GooglePlay);
+    EXPECT_EQ(list.items[0].targetProductName(), "");
+    EXPECT_TRUE(CrossPromotionInfo::Parse("{}").items.empty());
+
+    for (const char* broken :
+         {"", "[]", "not json", R"({"items": {}})", R"({"items": [1]})", R"({"items": [{"name": 5}]})",
+          R"({"items": [{"version": 1e20}]})", R"({"items": [{"enable_GooglePlay": "yes"}]})"}) {
+        EXPECT_ANY_THROW(CrossPromotionInfo::Parse(broken)) << broken;
+    }
+
+    const Item missing = list.GetItem("B");
+    EXPECT_EQ(missing.name, "B");
+    EXPECT_TRUE(missing.enable_GooglePlay && missing.enable_AppStore && missing.enable_OneStore);
+    EXPECT_EQ(missing.targetProductName(), "");
+}
+
+TEST(CrossPromotionInfo, ANameThatCouldLeaveTheCacheFolderIsNeverCached) {
+    const struct {
+        const char* name;
+        Kind kind;
+        const char* file;
+    } cases[] = {
+        {"Other", Kind::Standard, "Other_Standard"},
+        {"Other", Kind::Banner, "Other_Banner"},
+        {"..", Kind::Standard, ".._Standard"},
+        {"../Up", Kind::Standard, ""},
+        {"/etc/x", Kind::Banner, ""},
+        {"a\\b", Kind::Standard, ""},
+        {"line\nbreak", Kind::Standard, ""},
+        {"Other", Kind(2), ""},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(CrossPromotion::GetSavedImageFileName(Item(each.name), each.kind), each.file) << each.name;
+    }
+}
+
+}  // namespace
+}  // namespace Zentri
