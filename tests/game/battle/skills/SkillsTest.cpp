@@ -7,6 +7,8 @@
 #include "game/battle/skills/Manager_Ghost.h"
 #include "game/battle/skills/Manager_Passive.h"
 #include "game/battle/skills/Manager_Shield.h"
+#include "game/battle/windows/ArtifactInventoryWindow.h"
+#include "game/battle/windows/UIManager.h"
 #include "tests/game/battle/skills/SkillTest.h"
 
 namespace Tessary {
@@ -410,7 +412,14 @@ TEST_F(SkillsInARun, EverythingAtItsMaximumPlaysToTheEnd) {
         }
     }
     Equip(Kind::Count, Stat::FireCount, 1);
-    RunUntil([] { return Play().IsGameOver() || StageManager::instance()->IsClearStage(); }, 400);
+    // Nobody is there to choose, so an artifact that a drop brings is turned down.
+    RunUntil(
+        [] {
+            if (UIManager::instance()->IsArtifactOfferOpen())
+                UIManager::instance()->ArtifactInventoryWindow()->OnClickDiscard();
+            return Play().IsGameOver() || StageManager::instance()->IsClearStage();
+        },
+        400);
     EXPECT_TRUE(StageManager::instance()->IsClearStage());
     RunSeconds(5);
     Play().EnterLobby(0, false);
