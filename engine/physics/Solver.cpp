@@ -84,12 +84,18 @@ void Solver::Release(Rigidbody& body) {
     m_World->DestroyBody(std::exchange(body.m_Body, nullptr));
 }
 
+// A body leaves Box2D with its last solid collider, since one that touches nothing only coasts, and Box2D would still
+// solve it as an island of its own in every step: a crowd's dying members would cost as much as its living ones.
 void Solver::Release(Collider& collider) {
     if (!collider.m_Fixture) return;
     b2Body* body = collider.m_Fixture->GetBody();
+    body->DestroyFixture(std::exchange(collider.m_Fixture, nullptr));
+    if (auto* owner = reinterpret_cast<Rigidbody*>(body->GetUserData().pointer); owner && !body->GetFixtureList()) {
+        body->GetWorld()->DestroyBody(std::exchange(owner->m_Body, nullptr));
+        return;
+    }
     // Box2D would work out a new mass from the fixtures, which have no density.
     const b2MassData mass{body->GetMass(), {0, 0}, 0};
-    body->DestroyFixture(std::exchange(collider.m_Fixture, nullptr));
     body->SetMassData(&mass);
 }
 
@@ -113,6 +119,7 @@ b2Body& Solver::Admit(Rigidbody& body) {
     if (!body.m_Body) {
         b2BodyDef definition;
         definition.fixedRotation = true;
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&body);
         body.m_Body = m_World->CreateBody(&definition);
         Push(body);
     }
