@@ -89,13 +89,13 @@ void Solver::Release(Rigidbody& body) {
 void Solver::Release(Collider& collider) {
     if (!collider.m_Fixture) return;
     b2Body* body = collider.m_Fixture->GetBody();
+    // Box2D works out a new mass from the fixtures that are left, which have no density.
+    const b2MassData mass{body->GetMass(), {0, 0}, 0};
     body->DestroyFixture(std::exchange(collider.m_Fixture, nullptr));
     if (auto* owner = reinterpret_cast<Rigidbody*>(body->GetUserData().pointer); owner && !body->GetFixtureList()) {
         body->GetWorld()->DestroyBody(std::exchange(owner->m_Body, nullptr));
         return;
     }
-    // Box2D would work out a new mass from the fixtures, which have no density.
-    const b2MassData mass{body->GetMass(), {0, 0}, 0};
     body->SetMassData(&mass);
 }
 

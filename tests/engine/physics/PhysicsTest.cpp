@@ -244,6 +244,22 @@ TEST_F(PhysicsTest, SolidsFollowChangesAtRunTime) {
     EXPECT_THAT(ball.Velocity().x, near(6 / (1 + 3.0f)));
 }
 
+TEST_F(PhysicsTest, ABodyKeepsItsMassInTheStepThatOneOfItsCollidersLeaves) {
+    Load(R"(
+- {name: Settings, PhysicsSettings: {Meets: {Default: [Default]}}}
+- name: Block
+  Rigidbody: {Mass: 3}
+  BoxCollider: {Size: [1, 1]}
+  children: [{name: Fin, position: [0, 3, 0], BoxCollider: {Size: [1, 1]}}]
+- {name: Ball, position: [-5, 0, 0], Rigidbody: {}, CircleCollider: {Radius: 0.5}})");
+    Step();
+    Find("Ball").SetPosition({-0.99f, 0, 0});
+    Get<Rigidbody>("Ball").SetVelocity({6, 0});
+    Get<BoxCollider>("Block/Fin").SetTrigger(true);
+    Step();
+    EXPECT_THAT(Get<Rigidbody>("Ball").Velocity().x, testing::FloatNear(6 / (1 + 3.0f), 0.05f));
+}
+
 TEST_F(PhysicsTest, TheSameSeedGivesTheSameRun) {
     const auto run = [this](std::uint64_t seed) {
         Restart(seed);
