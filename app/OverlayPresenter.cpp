@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/components/ChildMaker.h"
 #include "framework/core/text/Format.h"
+#include "framework/interface/localization/StringLocalizer.h"
 #include "game/battle/common/Util.h"
 #include "platform/desktop/CardVideo.h"
 
@@ -16,6 +17,16 @@ namespace App {
 
 using Platform::CardVideo;
 using Platform::Overlays;
+
+namespace {
+
+std::string NoticeText(const Platform::PlayerNotice& notice) {
+    std::string text = Zentri::StringLocalizer::GetLocalizedString(Platform::NoticeTextKey(notice.kind));
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, notice.detail);
+    return text;
+}
+
+}  // namespace
 
 void OverlayScoreRow::Show(const Overlays::Score& score) {
     m_Name->SetText(score.boardId);
@@ -51,6 +62,10 @@ void OverlayPresenter::OnClickClose() {
     m_Leaderboard->SetActive(false);
 }
 
+void OverlayPresenter::OnClickNotice() {
+    m_Notice->SetActive(false);
+}
+
 void OverlayPresenter::Describe(Engine::Description& d) {
     d.Required("Video", m_Video);
     d.Required("SecondsLeft", m_SecondsLeft);
@@ -59,13 +74,17 @@ void OverlayPresenter::Describe(Engine::Description& d) {
     d.Required("Scores", m_Scores);
     d.Required("NoScore", m_NoScore);
     d.Required("Toasts", m_Toasts);
+    d.Required("Notice", m_Notice);
+    d.Required("NoticeText", m_NoticeText);
     d.Handler("OnClickClose", &OverlayPresenter::OnClickClose);
+    d.Handler("OnClickNotice", &OverlayPresenter::OnClickNotice);
 }
 
 void OverlayPresenter::OnFrame() {
     PlayVideo();
     if (const auto scores = std::exchange(m_Overlays->leaderboard, std::nullopt)) ShowLeaderboard(*scores);
     if (const auto toast = std::exchange(m_Overlays->toast, std::nullopt)) ShowToast(*toast);
+    ShowNotices();
     TakeKeysWhileCovering();
 }
 
@@ -92,6 +111,16 @@ void OverlayPresenter::ShowToast(Overlays::Toast toast) {
         each->SetActive(false);
         each->SetActive(each->Name() == Engine::EnumName(toast));
     }
+}
+
+// A notice goes away by itself once it has been on show long enough to read.
+void OverlayPresenter::ShowNotices() {
+    for (Platform::PlayerNotice& notice : Platform::TakeNotices()) m_WaitingNotices.push_back(std::move(notice));
+    if (m_WaitingNotices.empty() || m_Notice->IsActive()) return;
+    const Platform::PlayerNotice notice = std::move(m_WaitingNotices.front());
+    m_WaitingNotices.pop_front();
+    m_NoticeText->SetText(NoticeText(notice));
+    m_Notice->SetActive(true);
 }
 
 void OverlayPresenter::TakeKeysWhileCovering() {

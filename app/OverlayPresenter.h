@@ -1,10 +1,12 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "platform/desktop/Notice.h"
 #include "platform/desktop/Overlays.h"
 
 namespace Engine {
@@ -42,13 +44,14 @@ private:
 };
 
 // Draws what the desktop's services show over the game, and plays the video card in the engine's real time. The card
-// and the leaderboard take all input while they are open.
+// and the leaderboard take all input while they are open. The machine's notices are shown in the player's language.
 class OverlayPresenter : public Engine::Component {
 public:
     // Beside the scene, so that every scene has it and a reload keeps it.
     static void Create(std::shared_ptr<Platform::Overlays> overlays);
 
     void OnClickClose();
+    void OnClickNotice();
 
     void Describe(Engine::Description& d) override;
     void OnFrame() override;
@@ -57,6 +60,7 @@ private:
     void PlayVideo();
     void ShowLeaderboard(const std::vector<Platform::Overlays::Score>& scores);
     void ShowToast(Platform::Overlays::Toast toast);
+    void ShowNotices();
     void TakeKeysWhileCovering();
 
     std::shared_ptr<Platform::Overlays> m_Overlays;
@@ -69,6 +73,10 @@ private:
     Engine::Handle<Engine::SceneObject> m_NoScore;
     // Has a child named after each toast.
     Engine::Handle<Engine::SceneObject> m_Toasts;
+    // One notice at a time, each until it is read.
+    Engine::Handle<Engine::SceneObject> m_Notice;
+    Engine::Handle<Engine::Text> m_NoticeText;
+    std::deque<Platform::PlayerNotice> m_WaitingNotices;
 };
 
 }  // namespace App

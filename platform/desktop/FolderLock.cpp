@@ -7,14 +7,21 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/desktop/Notice.h"
+
 namespace Platform {
 namespace {
 
 const std::string& MakeWritable(const std::string& folder) {
-    Disk::MakeFolder(folder);
+    try {
+        Disk::MakeFolder(folder);
+    } catch (const std::system_error& error) {
+        throw NoticeError(NoticeKind::FolderNotWritable, folder, error.what());
+    }
     if (access(folder.c_str(), W_OK | X_OK) == 0) return folder;
-    const int error = errno;
-    throw std::system_error(error, std::generic_category(), "cannot save progress in " + folder);
+    const std::error_code error(errno, std::generic_category());
+    throw NoticeError(NoticeKind::FolderNotWritable, folder,
+                      "cannot save progress in " + folder + ": " + error.message());
 }
 
 }  // namespace
@@ -22,7 +29,7 @@ const std::string& MakeWritable(const std::string& folder) {
 FolderLock::FolderLock(const std::string& folder) : m_Folder(MakeWritable(folder), O_RDONLY | O_DIRECTORY) {
     // A file system without locks is no reason not to play.
     if (flock(m_Folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("the game is already running on the data folder " + folder);
+        throw NoticeError(NoticeKind::AnotherGame, folder, "the game is already running on the data folder " + folder);
     }
 }
 

@@ -100,7 +100,7 @@ void SetAside(const std::string& file) {
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
         aside = fmt::format("{}.damaged-{}", file, number);
     fs::rename(file, aside);
-    Notice(fmt::format("{} is damaged, and was set aside as {}", file, aside));
+    Notice(NoticeKind::SaveSetAside, aside, fmt::format("{} is damaged, and was set aside as {}", file, aside));
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ void SetAside(const std::string& file) {
 PreferenceFile::PreferenceFile(const std::string& folder)
     : m_File(folder + "/prefs.json"), m_BackupFile(m_File + ".bak") {
     if (Load(m_File) || !Load(m_BackupFile)) return;
-    Notice("going on from the last good save, " + m_BackupFile);
+    Notice(NoticeKind::SaveRestored, {}, "going on from the last good save, " + m_BackupFile);
     m_Changed = true;
 }
 
@@ -142,11 +142,12 @@ bool PreferenceFile::Save() {
         Disk::Replace(m_BackupFile, bytes, Disk::Durable::No);
     } catch (const std::system_error& error) {
         if (!std::exchange(m_Failing, true)) {
-            Notice(fmt::format("progress is not being saved: {}. The last save is intact.", error.what()));
+            Notice(NoticeKind::SavingStopped, error.what(),
+                   fmt::format("progress is not being saved: {}. The last save is intact.", error.what()));
         }
         return false;
     }
-    if (std::exchange(m_Failing, false)) Notice("progress is being saved again");
+    if (std::exchange(m_Failing, false)) Notice(NoticeKind::SavingResumed, {}, "progress is being saved again");
     m_Changed = false;
     return true;
 }
