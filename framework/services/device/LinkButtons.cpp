@@ -6,8 +6,8 @@
 #include "framework/services/ClickBinding.h"
 #include "framework/services/cloud/CloudManager.h"
 #include "framework/services/cloud/Leaderboards.h"
+#include "framework/services/device/LinkPolicy.h"
 #include "platform/CloudSave.h"
-#include "platform/Links.h"
 
 namespace Zentri {
 namespace {
@@ -20,7 +20,7 @@ std::string SocialSetting(const std::string& prefix, UIButtonSocial::TYPE type) 
 }  // namespace
 
 void UIButtonLink::OnClickLink() {
-    Engine::Device().links->Open(urlCurrentPlatform());
+    OpenLink(urlCurrentPlatform());
 }
 
 void UIButtonLink::Describe(Engine::Description& d) {
@@ -50,8 +50,8 @@ void UIButtonSocial::OnClick() {
 
 // No game time passes inside a call, so nothing tells whether the application took the first link.
 void UIButtonSocial::OpenLink(const std::string& szAppLink, const std::string& szWebLink) {
-    Engine::Device().links->Open(szAppLink);
-    Engine::Device().links->Open(szWebLink);
+    Zentri::OpenLink(szAppLink);
+    Zentri::OpenLink(szWebLink);
 }
 
 void UIButtonSocial::Describe(Engine::Description& d) {

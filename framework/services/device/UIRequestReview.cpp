@@ -1,8 +1,8 @@
 #include "framework/services/device/UIRequestReview.h"
 
 #include "framework/interface/popups/UIPopupYesNo.h"
+#include "framework/services/device/LinkPolicy.h"
 #include "framework/services/prefs/EncryptPrefs.h"
-#include "platform/Links.h"
 
 namespace Zentri {
 
@@ -15,7 +15,7 @@ void UIRequestReview::RequestStoreReview() {
 }
 
 void UIRequestReview::OnClickReview() {
-    Engine::Device().links->Open(MARKET_URL);
+    OpenLink(MARKET_URL);
     EncryptPrefs::SetBool(PREFS_KEY_REVIEW, true);
 }
 

@@ -12,9 +12,9 @@
 #include "framework/core/time/DateTime.h"
 #include "framework/services/ClickBinding.h"
 #include "framework/services/analytics/AnalyticsManager.h"
+#include "framework/services/device/LinkPolicy.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
-#include "platform/Links.h"
 #include "platform/Preferences.h"
 
 namespace Zentri {
@@ -24,16 +24,10 @@ using Engine::Application;
 using Engine::Device;
 using namespace RoutineRunnerExtension;
 
-constexpr std::string_view LinkSchemes[] = {"https://", "http://", "market://", "itms-apps://", "onestore://"};
 constexpr int NoVersion = -1;
 
 bool HasControlCharacter(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return c < ' '; });
-}
-
-bool LeadsToWebOrStore(std::string_view url) {
-    return !HasControlCharacter(url) &&
-           std::ranges::any_of(LinkSchemes, [url](std::string_view scheme) { return url.starts_with(scheme); });
 }
 
 // `response` must outlive the routine.
@@ -85,8 +79,7 @@ std::string CrossPromotion::GetSavedImageFileName(const Item& item, ImageKind ki
 }
 
 void CrossPromotion::FollowLink(const Item& item, const std::string& url) {
-    if (!LeadsToWebOrStore(url)) return DebugEmpty::LogErrorFormat("CrossPromotion.FollowLink({0}) is refused", url);
-    Device().links->Open(url);
+    if (!OpenLink(url)) return;
     AnalyticsManager::Analytics::LogEvent(EventClickCross,
                                           {{ParameterCrossName, item.name}, {ParameterCrossUrl, item.urlGooglePlay}});
 }

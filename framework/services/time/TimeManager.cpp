@@ -1,5 +1,6 @@
 #include "framework/services/time/TimeManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -140,10 +141,10 @@ void TimeManager::OnFrame() {
         UpdateTime();
         if (m_HasFocus) CountFocusedTime();
     }
-    // A failed fetch is repeated at once, since the device's clock that serves meanwhile is the player's to set.
+    // A failed fetch is repeated, since the device's clock that serves meanwhile is the player's to set.
     const bool unsynced = s_bFetchedFinished && !s_bSyncedServerTime;
     const bool refreshDue = Time::RealNow() > s_fFetchedRealTime + fetchInterval;
-    if ((unsynced || refreshDue) && !isFetching()) FetchServerTime();
+    if ((unsynced || refreshDue) && isRetryDue() && !isFetching()) FetchServerTime();
 
     const double age = std::abs((Now() - s_dateLastFetched.Value()).TotalSeconds());
     s_bExpiredServerTime = age > fetchInterval * EXPIRE_LIMIT;
@@ -212,6 +213,26 @@ void TimeManager::UpdateTime() {
     s_dateLocalTime = (s_dateServerTime + m_timeLocalGap).WithKind(DateTimeKind::Local);
 }
 
+// A service that fails is asked again at once, and then ever more rarely in real time, so that a broken or busy service
+// is not asked every frame, neither while paused nor once the refresh is overdue.
+bool TimeManager::isRetryDue() const {
+    return m_iFailedFetches == 0 || Time::PreciseRealNow() >= m_dRetryRealTime;
+}
+
+void TimeManager::NoteFetchEnded() {
+    if (s_bSyncedServerTime) {
+        m_iFailedFetches = 0;
+        return;
+    }
+    // The first failure waits for nothing, the second for the first wait. The count stops where the wait would be
+    // far beyond any interval.
+    m_iFailedFetches = std::min(m_iFailedFetches + 1, 32);
+    const double longest = static_cast<double>(fetchInterval);
+    const double wait =
+        m_iFailedFetches == 1 ? 0 : std::min(std::ldexp(FIRST_RETRY_WAIT, m_iFailedFetches - 2), longest);
+    m_dRetryRealTime = Time::PreciseRealNow() + wait;
+}
+
 bool TimeManager::isFetching() const {
     return m_coFetchServerTime && m_coFetchServerTime->isRunning();
 }
@@ -228,6 +249,7 @@ Engine::Routine TimeManager::CoFetchServerTime() {
     co_await CoQuerySource(FirstSourceUrl(), &ParseTime<TimeVarnholt>);
     if (!s_bSyncedServerTime) co_await CoQuerySource(SecondSourceUrl(), &ParseTime<TimePellarin>);
     if (!s_bSyncedServerTime) SetServerTime(DateTime::UtcNow());
+    NoteFetchEnded();
     s_bFetchedFinished = true;
     DebugEmpty::Log("TimeManager.CoFetchServerTime() - s_bFetchedFinished = true");
 }

@@ -28,6 +28,9 @@ public:
 
     // The server's time expires after this many fetch intervals.
     static constexpr int EXPIRE_LIMIT = 5;
+    // Real seconds before the second retry of a failing time service. Each later retry waits twice as long as the one
+    // before, up to `fetchInterval`.
+    static constexpr double FIRST_RETRY_WAIT = 1;
 
     // On a return after more than `resumeTimeOut`, and possibly twice for one return.
     static inline EventEx::Type<> onTimeOut;
@@ -90,6 +93,8 @@ private:
     using Parser = std::optional<DateTime> (*)(std::string_view reply);
 
     void CheckReturn(bool paused);
+    bool isRetryDue() const;
+    void NoteFetchEnded();
     void CountFocusedTime();
     Engine::Routine CoFetchServerTime();
     Engine::Routine CoQuerySource(std::string url, Parser parse);
@@ -112,6 +117,8 @@ private:
     TimeSpan m_timeClientGap = TimeSpan::MinValue;
     TimeSpan m_timeLocalGap = TimeSpan::MinValue;
     Engine::Handle<RoutineRunner> m_coFetchServerTime;
+    int m_iFailedFetches = 0;  // in a row, since the last fetch that synced
+    double m_dRetryRealTime = 0;
 };
 
 namespace SceneObjectExtensions {

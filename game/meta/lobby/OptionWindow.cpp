@@ -5,12 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/services/cloud/CloudManager.h"
+#include "framework/services/device/LinkPolicy.h"
 #include "game/battle/common/UIButtonShareTessary.h"
 #include "game/battle/sound/SoundManager.h"
 #include "game/battle/windows/UIManager.h"
 #include "game/meta/account/AccountManager.h"
 #include "game/meta/lobby/PrologueWindow.h"
-#include "platform/Links.h"
 
 namespace Tessary {
 
@@ -94,7 +94,7 @@ void OptionWindow::OnClickRestore() {
 }
 
 void OptionWindow::OnClickOtherGames() {
-    if (!OtherGamesUrl().empty()) Engine::Device().links->Open(OtherGamesUrl());
+    Zentri::OpenLink(OtherGamesUrl());
 }
 
 void OptionWindow::OnClickPrologue() {

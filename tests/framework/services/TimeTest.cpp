@@ -164,6 +164,74 @@ TEST_F(Clock, ARefusedConnectionAndAStallHoldNothingUp) {
     EXPECT_EQ(m_Server.RequestCount("/time"), 1);
 }
 
+// Answers every request at once: with a time while `successes` last, and then with an error status.
+struct InstantHttp final : Platform::Http {
+    struct Answered final : Platform::HttpRequest {
+        explicit Answered(Platform::HttpResponse response) : response(std::move(response)) {}
+        bool IsDone() override { return true; }
+        const Platform::HttpResponse& Response() const override { return response; }
+        Platform::HttpResponse response;
+    };
+
+    std::unique_ptr<Platform::HttpRequest> Get(const std::string& url, const Platform::HttpLimits&) override {
+        using enum Platform::HttpResponse::Result;
+        requests.emplace_back(url, Time::PreciseRealNow());
+        const bool succeeds = successes > 0;
+        if (succeeds) --successes;
+        return std::make_unique<Answered>(succeeds ? Platform::HttpResponse{.result = Success, .body = Noon2001}
+                                                   : Platform::HttpResponse{.result = HttpError, .status = 500});
+    }
+    bool IsAnyRequestInFlight() override { return false; }
+
+    int successes = 0;
+    std::vector<std::pair<std::string, double>> requests;  // address and real time
+};
+
+TEST_F(Clock, AFailingServiceIsAskedAgainAtOnceAndThenEverMoreRarelyInRealTime) {
+    m_Settings.Set("timeUrlFirst", "http://first.test");
+    ChangeSetting("timeUrlSecond", "https://second.test/macros/echo");
+    const auto http = std::make_shared<InstantHttp>();
+    Engine::Device().http = http;
+    Load("- {name: Clock, TimeManager: {fetchInterval: 20}}");
+    TimeManager::SetTimeBaseScale(0);
+    RunSeconds(60);
+    http->successes = 1;
+    RunSeconds(60);
+
+    // Real seconds between the starts of two fetches, to a tenth: one frame reads as 0.
+    std::vector<double> gaps;
+    double previous = -1;
+    for (const auto& [url, time] : http->requests) {
+        if (!url.starts_with("http://first.test")) continue;
+        if (previous >= 0) gaps.push_back(std::round((time - previous) * 10) / 10);
+        previous = time;
+    }
+    // The success is asked again once the interval has passed, and its failure starts the waits afresh.
+    EXPECT_THAT(gaps, ElementsAre(0, 1, 2, 4, 8, 16, 20, 20, 20, 0, 1, 2, 4, 8));
+    // Every fetch asked both sources, but for the one that the first source answered.
+    EXPECT_EQ(http->requests.size(), 2 * (gaps.size() + 1) - 1);
+    EXPECT_FALSE(TimeManager::isSyncedServerTime());
+}
+
+TEST_F(Clock, AnErrorStatusAndARedirectLoopAreFailuresThatWaitTheirTurn) {
+    m_Server.Reply("/busy", "busy", 500);
+    m_Server.Redirect("/loop", m_Server.Url("/loop"));
+    Start(m_Server.Url("/busy"), m_Server.Url("/loop"));
+    TimeManager::SetTimeBaseScale(0);
+    // The network answers between two frames, so that only the waits take time.
+    for (const double end = Time::PreciseRealNow() + 10; Time::PreciseRealNow() < end;) {
+        FinishFetch();
+        Pass(FrameLength);
+    }
+    FinishFetch();
+    // At the start, a frame later, and 1, 3 and 7 s after it.
+    EXPECT_EQ(m_Server.RequestCount("/busy"), 5);
+    EXPECT_GE(m_Server.RequestCount("/loop"), 5);
+    EXPECT_LE(m_Server.RequestCount("/loop"), 5 * 10);
+    EXPECT_FALSE(TimeManager::isSyncedServerTime());
+    EXPECT_TRUE(FollowsTheDevice());
+}
+
 TEST_F(Clock, OnlyAnAbsenceBeyondTheLimitTimesOutAndNoAbsenceIsFocusedTime) {
     int timeOuts = 0;
     TimeManager::onTimeOut.Add([&] { ++timeOuts; });

@@ -404,5 +404,17 @@ TEST_F(LinkedLobbyTest, TheOptionsShareInTheLanguageOfTheMomentAndLeadToTheOther
     EXPECT_EQ(Written("links.txt"), std::string(Games) + '\n');
 }
 
+// The settings file is anyone's to write.
+class HostileLinkLobbyTest : public LobbyTest {
+protected:
+    HostileLinkLobbyTest() : LobbyTest({{"developerUrl", "file:///bin/sh"}}) {}
+};
+
+TEST_F(HostileLinkLobbyTest, TheOtherGamesOpenNoProgram) {
+    Click(Home, "OptionButton");
+    Click(Options, "OtherGamesButton");
+    EXPECT_EQ(ReadFile(m_Folder.Path() + "/links.txt"), "");
+}
+
 }  // namespace
 }  // namespace Testing

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "framework/services/device/LinkButtons.h"
+#include "framework/services/device/LinkPolicy.h"
+#include "framework/services/device/UIRequestReview.h"
+#include "framework/services/promotion/CrossPromotion.h"
+#include "platform/Links.h"
+#include "tests/framework/services/ServiceTest.h"
+
+namespace Zentri {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr const char* Openable[] = {
+    "http://example.com",
+    "https://example.com/a b?c=d#e",
+    "HTTPS://EXAMPLE.COM",
+    "market://details?id=x",
+    "Market://details?id=x",
+    "itms-apps://itunes.example.com/app/id1",
+    "onestore://common/product/1",
+    "fb://page/123",
+    "instagram://user?username=maker",
+};
+
+constexpr const char* Refused[] = {
+    "file:///bin/sh",
+    "FILE:///bin/sh",
+    "javascript:alert(1)",
+    "data:text/html,<b>x</b>",
+    "intent://x#Intent;end",
+    "ftp://example.com",
+    "httpsx://example.com",
+    "ht tp://example.com",
+    " https://example.com",
+    "\thttps://example.com",
+    "https://example.com/\nfile:///bin/sh",
+    "https://exa\rmple.com",
+    "https://example.com/\x7f",
+    "https:example.com",
+    "https:/example.com",
+    "fb:page/123",
+    "bin/sh",
+    "/bin/sh",
+    "./https://example.com",
+    "-help",
+    "",
+};
+
+TEST(LinkPolicy, OnlyWebStoreAndSocialAddressesAreLinks) {
+    for (const char* url : Openable) EXPECT_TRUE(IsOpenableLink(url)) << url;
+    for (const char* url : Refused) EXPECT_FALSE(IsOpenableLink(url)) << url;
+    EXPECT_FALSE(IsOpenableLink(std::string_view("https://example.com/\0file", 25)));
+}
+
+// Notes the links that reach the system.
+struct LinkRecorder final : Platform::Links {
+    void Open(const std::string& url) override { opened.push_back(url); }
+
+    std::vector<std::string> opened;
+};
+
+class Links : public Testing::ServiceTest {
+protected:
+    Links() {
+        Engine::Device().links = m_Links;
+        Load(R"(
+- {name: Link, Button: {}, UIButtonLink: {}}
+- {name: Review, UIRequestReview: {}})");
+        RunFrames();
+    }
+
+    // Each way out of the game, given the address that it is to open.
+    std::vector<std::pair<const char*, std::function<void(const std::string&)>>> Buttons() {
+        auto& link = Get<UIButtonLink>("Link");
+        auto& review = Get<UIRequestReview>("Review");
+        return {
+            {"developer page",
+             [&link](const std::string& url) {
+                 link.urlLinkAndroid = url;
+                 link.OnClickLink();
+             }},
+            {"global page",
+             [&link](const std::string& url) {
+                 link.urlLinkAndroid.clear();
+                 link.urlLinkGlobal = url;
+                 link.OnClickLink();
+             }},
+            {"social application and page", [](const std::string& url) { UIButtonSocial::OpenLink(url, url); }},
+            {"review",
+             [&review](const std::string& url) {
+                 review.m_szUrlGooglePlay = url;
+                 review.OnStart();
+                 UIRequestReview::OnClickReview();
+             }},
+            {"promotion",
+             [](const std::string& url) { CrossPromotion::FollowLink(CrossPromotionInfo::Item("Other"), url); }},
+        };
+    }
+
+    std::shared_ptr<LinkRecorder> m_Links = std::make_shared<LinkRecorder>();
+};
+
+TEST_F(Links, EveryButtonOpensOnlyLinksAndLogsWhatItRefuses) {
+    for (const auto& [name, open] : Buttons()) {
+        SCOPED_TRACE(name);
+        const std::size_t times = std::string_view(name).starts_with("social") ? 2 : 1;
+        for (const char* url : Openable) {
+            open(url);
+            EXPECT_EQ(std::exchange(m_Links->opened, {}), std::vector<std::string>(times, url));
+        }
+        testing::internal::CaptureStderr();
+        for (const char* url : Refused) open(url);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(m_Links->opened, IsEmpty());
+        // Each refusal is one line, whatever the address holds; an empty address is no refusal.
+        EXPECT_EQ(std::ranges::count(logged, '\n'), times * (std::size(Refused) - 1));
+        EXPECT_THAT(logged, testing::HasSubstr("\"https://example.com/\\x0afile:///bin/sh\""));
+    }
+}
+
+}  // namespace
+}  // namespace Zentri
