@@ -40,9 +40,10 @@ protected:
                      tap Lobby/WindowRoot/Popup_WelcomeGift OnClickOK)");
         EXPECT_EQ(Points(), before + 500);
         EXPECT_FALSE(m_Game.Try("tap Lobby/WindowRoot/ResearchWindow OnClickClose")["ok"]);
-        m_Game.Do(R"(tap Lobby/WindowRoot/ResearchWindow OnClickFreeSkill_Tuto
-                     expect Lobby/WindowRoot/ResearchWindow Starting picks +1
-                     tap Lobby/WindowRoot/ResearchWindow OnClickClose)");
+        m_Game.Do(
+            "tap Lobby/WindowRoot/ResearchWindow OnClickFreeSkill_Tuto\n"
+            "expect Lobby/WindowRoot/ResearchWindow Starting picks\u00A0+1\n"
+            "tap Lobby/WindowRoot/ResearchWindow OnClickClose");
         EXPECT_LT(Points(), before + 500);
     }
 

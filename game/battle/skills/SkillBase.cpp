@@ -14,6 +14,7 @@ void SkillProperty::Describe(Engine::Description& d) {
     d.Field("Name_Eng", Name_Eng);
     d.Field("Explanation", Explanation);
     d.Field("Explanation_Eng", Explanation_Eng);
+    d.Field("Icon", Icon);
 }
 
 const std::string& SkillProperty::Name_Language() const {

@@ -53,6 +53,8 @@ struct SkillProperty {
     std::string Name_Eng;
     std::string Explanation;
     std::string Explanation_Eng;
+    // Shows on its card what it changes.
+    const Engine::Sprite* Icon = nullptr;
 
     void Describe(Engine::Description& d);
 

@@ -45,11 +45,15 @@ void CheckCard(const SkillBase& skill, int initialLevel) {
 void CheckProperties(const SkillBase& skill) {
     const std::string row = RowName(skill.Kind);
     std::set<int> ids;
+    std::set<const Engine::Sprite*> icons;
     long long levels = 0;
     for (const SkillProperty& property : skill.Properties) {
         const std::string name = fmt::format("{}, property {}", row, property.ID);
         Expect(HasTexts(property), name, "every text in both languages");
         Expect(ids.insert(property.ID).second, name, "an ID of its own");
+        // The cards of one choice must tell apart what each changes.
+        Expect(property.Icon != nullptr, name, "an Icon");
+        Expect(icons.insert(property.Icon).second, name, "an Icon that no other property of the skill has");
         levels += property.MaxLevel;
     }
     Expect(std::ssize(skill.PropertyLevel_Step) == skill.PropertyLevel_Max, row,

@@ -116,6 +116,7 @@ void SkillPropertySelectWindow::SkillPropertyLevelUpButton::Describe(Engine::Des
     d.Required("PropertyName", PropertyName);
     d.Required("Level", Level);
     d.Required("Explanation", Explanation);
+    d.Required("Icon", Icon);
 }
 
 void SkillPropertySelectWindow::SkillPropertyLevelUpButton::SetProperty(const SkillProperty* property) {
@@ -125,6 +126,7 @@ void SkillPropertySelectWindow::SkillPropertyLevelUpButton::SetProperty(const Sk
     PropertyName->SetText(property->Name_Language());
     Level->SetText(Zentri::Format("LV.{0}", property->Level + 1));
     Explanation->SetText(property->Explanation_Language());
+    Icon->SetSprite(property->Icon);
 }
 
 void SkillPropertySelectWindow::Describe(Engine::Description& d) {

@@ -73,6 +73,7 @@ public:
         Engine::Handle<Engine::Text> PropertyName;
         Engine::Handle<Engine::Text> Level;
         Engine::Handle<Engine::Text> Explanation;
+        Engine::Handle<Engine::Image> Icon;
         int PropertyID = 0;
 
         void Describe(Engine::Description& d);

@@ -81,9 +81,8 @@ TEST_F(Cloud, TheDialogsLeadThroughSignInBackupAndRestore) {
 
     CloudManager::AskSaveCloud();
     EXPECT_EQ(m_Dialog.message, "Are you sure you want to back up your data to the cloud?");
-    EXPECT_EQ(Confirm(),
-              "You need to sign-in to the 'Cloud Folder' [?] Would you like to sign in to the 'Cloud Folder'?");
-    EXPECT_EQ(Confirm(), "'Cloud Folder' / Sign-in succeeded");
+    EXPECT_EQ(Confirm(), "You need to sign-in to the Cloud Folder [?] Would you like to sign in to the Cloud Folder?");
+    EXPECT_EQ(Confirm(), "Cloud Folder / Sign-in succeeded");
 
     // The sign-in made no backup.
     CloudManager::AskLoadCloud();
@@ -92,10 +91,10 @@ TEST_F(Cloud, TheDialogsLeadThroughSignInBackupAndRestore) {
     EXPECT_EQ(m_Loads, 1);
 
     CloudManager::AskSaveCloud();
-    EXPECT_EQ(Confirm(), "Backup / Your data has been backed up to the 'Cloud Folder'");
+    EXPECT_EQ(Confirm(), "Backup / Your data has been backed up to the Cloud Folder");
     point.SetValue(7);
     CloudManager::AskLoadCloud();
-    EXPECT_EQ(Confirm(), "Restore / Restored with data from the 'Cloud Folder'");
+    EXPECT_EQ(Confirm(), "Restore / Restored with data from the Cloud Folder");
     EXPECT_EQ(point.value(), 40);
     EXPECT_EQ(EncryptPrefs::GetInt("Point"), 40);
     EXPECT_EQ(m_Loads, 2);
@@ -117,12 +116,12 @@ TEST_F(Cloud, AFailureIsBlamedOnTheNetworkOnlyWhenTheWatcherSeesNone) {
     CloudManager::AskSaveCloud();
     EXPECT_EQ(Confirm(), "Backup failed / Please check your internet connection.");
     m_Dialog.onOk = &CloudManager::SignInFromDialog;
-    EXPECT_EQ(Confirm(), "'Cloud Folder' / Please check your internet connection.");
+    EXPECT_EQ(Confirm(), "Cloud Folder / Please check your internet connection.");
 
     network.reachability = Platform::Reachability::ViaCarrierDataNetwork;
     RunSeconds(1);
     m_Dialog.onOk = &CloudManager::SignInFromDialog;
-    EXPECT_EQ(Confirm(), "'Cloud Folder' / Sign-in failed with 'Cloud Folder'");
+    EXPECT_EQ(Confirm(), "Cloud Folder / Sign-in failed with Cloud Folder");
 }
 
 TEST_F(Cloud, AnAutomaticLoadCompletesOnceWhateverFails) {

@@ -49,10 +49,16 @@ const std::map<std::string, Stat> SkillWords = {
     {"ghost speed", Stat::GhostSpeedRate},
 };
 
+// The texts tie each number to its word with a no-break space, which is a space to these readers.
+std::string Spaced(std::string text) {
+    for (std::size_t at = 0; (at = text.find("\u00A0", at)) != std::string::npos;) text.replace(at, 2, " ");
+    return text;
+}
+
 // Reads a list such as "Jumps +1, cooldown -2%".
 Bonuses Promised(const std::string& list) {
     Bonuses bonuses;
-    std::istringstream entries(list);
+    std::istringstream entries(Spaced(list));
     for (std::string entry; std::getline(entries >> std::ws, entry, ',');) {
         const std::size_t sign = entry.find_last_of("+-");
         std::string what = entry.substr(0, sign - 1);
@@ -66,7 +72,7 @@ Bonuses Promised(const std::string& list) {
 // What must read the same in both languages.
 std::string Figures(const std::string& text) {
     std::string figures;
-    std::istringstream words(text);
+    std::istringstream words(Spaced(text));
     for (std::string word; words >> word;) {
         if (word[0] == '+' || word[0] == '-') figures += word.substr(0, word.find_first_not_of("+-0123456789.%"));
     }

@@ -2,6 +2,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/ui/Image.h"
 #include "game/battle/flow/StageManager.h"
 #include "game/battle/hud/VirtualInput.h"
 #include "game/battle/windows/ArtifactInventoryWindow.h"
@@ -378,8 +379,13 @@ TEST_F(WindowsTest, EveryTextOfTheTablesIsLegibleOnItsCardInBothLanguages) {
                 Ui().SkillSelectWindow()->Open({&skill}, false);
                 ExpectTextsFit(Cards);
             }
-            Ui().SkillPropertySelectWindow()->Open(skill.Kind, skill.GetCanLevelUpProperties(), false);
+            const std::vector<const SkillProperty*> properties = skill.GetCanLevelUpProperties();
+            Ui().SkillPropertySelectWindow()->Open(skill.Kind, properties, false);
             ExpectTextsFit(Properties);
+            for (std::size_t i = 0; i < properties.size(); ++i) {
+                EXPECT_EQ(Ui().SkillPropertySelectWindow()->LevelUpButtons[i].Icon->GetSprite(), properties[i]->Icon)
+                    << properties[i]->Name_Eng;
+            }
         }
         for (const ArtifactManager::ArtifactInfo& artifact : Inventory().ArtifactInfos) {
             Inventory().ArtifactInventory[0].ArtifactID = artifact.ID;
