@@ -2,11 +2,23 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The file system calls that the desktop's stores share. Each throws a std::system_error that names the file.
+//
+// A data folder, and above all a synced cloud folder, may hold what someone else put there. So a file is read or
+// appended to only when it is a regular file, never through a link, and a pipe or a device in its place fails at once
+// where it would have held the game. A replaced file is renamed into place, which replaces a link without writing
+// through it.
 namespace Platform::Disk {
 
-// An open file or folder.
+// A link, a pipe, a device or a socket stands where a file was expected. Its owner treats it as a damaged file.
+class NotAFile : public std::system_error {
+public:
+    explicit NotAFile(const std::string& path, bool isLink);
+};
+
+// An open file or folder. A file must be a regular one; a folder (O_DIRECTORY) may be reached through a link.
 class Descriptor {
 public:
     Descriptor(std::string path, int flags);

@@ -1,9 +1,12 @@
 #include "platform/desktop/FileAnalytics.h"
 
+#include <fcntl.h>
+
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/desktop/Disk.h"
 
 namespace Platform {
 
@@ -12,8 +15,12 @@ FileAnalytics::FileAnalytics(std::string file, CallbackThread::Pace pace, std::u
 
 void FileAnalytics::CheckDependencies(std::function<void(int status)> done) {
     m_Worker.Run([this, done = std::move(done)] {
-        const bool writable = std::ofstream(m_File, std::ios::app).is_open();
-        done(writable ? Available : CannotWrite);
+        try {
+            const Disk::Descriptor file(m_File, O_WRONLY | O_CREAT | O_APPEND);
+            done(Available);
+        } catch (const std::system_error&) {
+            done(CannotWrite);
+        }
     });
 }
 
@@ -24,7 +31,12 @@ void FileAnalytics::LogEvent(const std::string& name, std::span<const Parameter>
         std::visit([&](const auto& value) { event["parameters"][parameter.name] = value; }, parameter.value);
     }
     const std::string line = event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    if (MakeRoomFor(line.size())) std::ofstream(m_File, std::ios::app) << line;
+    if (!MakeRoomFor(line.size())) return;
+    try {
+        Disk::Append(m_File, line);
+    } catch (const std::system_error&) {
+        // An event that cannot be kept is dropped; the game goes on.
+    }
 }
 
 bool FileAnalytics::MakeRoomFor(std::uintmax_t bytes) const {

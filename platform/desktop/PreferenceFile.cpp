@@ -95,6 +95,15 @@ PreferenceFile::Values Decode(const std::string& bytes) {
     return values;
 }
 
+// A link or a pipe in the file's place is never read through; it is set aside like any other damage.
+std::string ReadFile(const std::string& file) {
+    try {
+        return Disk::Read(file);
+    } catch (const Disk::NotAFile&) {
+        throw Damaged();
+    }
+}
+
 void SetAside(const std::string& file) {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number)
@@ -169,7 +178,7 @@ void PreferenceFile::Set(const std::string& key, Value value) {
 bool PreferenceFile::Load(const std::string& file) {
     if (!fs::exists(file)) return false;
     try {
-        m_Values = Decode(Disk::Read(file));
+        m_Values = Decode(ReadFile(file));
         return true;
     } catch (const Damaged&) {
         SetAside(file);

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "engine/render/Bitmap.h"
 #include "tests/play/Playtest.h"
+#include "tests/support/Deadline.h"
 
 namespace Testing {
 namespace {
@@ -86,6 +90,20 @@ TEST_F(Driver, AKilledGameLeavesItsFolderFreeAndItsSaveWhole) {
     game.Kill();
     game.Do("quit");
     EXPECT_EQ(nlohmann::json::parse(ReadFile(game.DataFolder().Path() + "/prefs.json"))["ints"]["Points"], 7);
+}
+
+TEST_F(Driver, PipesAndLinksInTheDataFolderNeitherHoldNorTurnTheGame) {
+    const std::string data = game.DataFolder().Path();
+    const std::string victim = folder.Write("victim", "not the game's");
+    game.DataFolder().Write("prefs.json.bak", R"({"ints": {"Points": 7}})");
+    for (const char* pipe : {"/prefs.json", "/analytics.jsonl"}) ASSERT_EQ(mkfifo((data + pipe).c_str(), 0600), 0);
+    std::filesystem::create_symlink(victim, data + "/prefs.json.tmp");
+    const Deadline deadline(60);
+    game.Do("wait 1");
+    EXPECT_THAT(game.Errors(), HasSubstr("prefs.json is damaged"));
+    game.Do("quit");
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(data + "/prefs.json"))["ints"]["Points"], 7);
+    EXPECT_EQ(ReadFile(victim), "not the game's");
 }
 
 }  // namespace

@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <filesystem>
+
+#include "platform/desktop/DesktopFiles.h"
+#include "platform/desktop/Disk.h"
+#include "platform/desktop/FileAnalytics.h"
+#include "platform/desktop/FolderCloudSave.h"
+#include "platform/desktop/Overlays.h"
+#include "platform/desktop/PreferenceFile.h"
+#include "tests/support/Deadline.h"
+#include "tests/support/Folders.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using Testing::ReadFile;
+
+// Someone else's file, which a link in the data folder points at.
+class Victim {
+public:
+    static constexpr const char* Bytes = R"({"ints": {"Points": 3}})";
+
+    Victim() : m_File(m_Folder.Write("victim", Bytes)) {}
+    const std::string& File() const { return m_File; }
+
+private:
+    Testing::TemporaryFolder m_Folder;
+    std::string m_File;
+};
+
+// The three stores that write a data folder, each saving and loading one number.
+class Stores {
+public:
+    enum Store { Prefs, Backup, Board };
+
+    Stores() {
+        m_Cloud.Start({.autoCloudLoad = false});
+        m_Cloud.Track(m_Points);
+        m_Cloud.SignIn();
+        m_Cloud.TakeEvents();
+    }
+
+    std::string Path(const std::string& name) const { return m_Folder.Path() + '/' + name; }
+    void PlantLink(const std::string& name, const std::string& target) const {
+        fs::remove(Path(name));
+        fs::create_symlink(target, Path(name));
+    }
+    void PlantPipe(const std::string& name) const {
+        fs::remove(Path(name));
+        ASSERT_EQ(mkfifo(Path(name).c_str(), 0600), 0);
+    }
+
+    bool Save(Store store, int points) {
+        switch (store) {
+            case Prefs: {
+                PreferenceFile file(m_Folder.Path());
+                file.SetInt("Points", points);
+                return file.Save();
+            }
+            case Backup:
+                m_Points->value = points;
+                m_Cloud.Upload();
+                return m_Cloud.TakeEvents().back().success;
+            case Board: m_Cloud.SubmitScore("Kills", points); return true;
+        }
+        return false;
+    }
+
+    // 0 when nothing is saved, or nothing can be read.
+    int Load(Store store) {
+        switch (store) {
+            case Prefs: return PreferenceFile(m_Folder.Path()).GetInt("Points");
+            case Backup:
+                m_Points->value = 0;
+                m_Cloud.Download();
+                m_Cloud.TakeEvents();
+                return std::get<int>(m_Points->value);
+            case Board:
+                m_Cloud.ShowLeaderboard("Kills");
+                return m_Overlays->leaderboard->empty() ? 0 : int(m_Overlays->leaderboard->front().best);
+        }
+        return 0;
+    }
+
+private:
+    Testing::TemporaryFolder m_Folder;
+    std::shared_ptr<Overlays> m_Overlays = std::make_shared<Overlays>();
+    FolderCloudSave m_Cloud{std::make_shared<DesktopFiles>("", m_Folder.Path()), m_Folder.Path() + "/cloud",
+                            m_Overlays};
+    std::shared_ptr<CloudVariable> m_Points =
+        std::make_shared<CloudVariable>(CloudVariable{"Points", CloudPersistence::Latest, 0, 0});
+};
+
+TEST(PlantedFiles, ASaveReplacesALinkAndNeverWritesThroughIt) {
+    const Victim victim;
+    const struct {
+        const char* link;
+        Stores::Store store;
+    } cases[] = {
+        {"prefs.json.tmp", Stores::Prefs},
+        {"prefs.json.bak.tmp", Stores::Prefs},
+        {"prefs.json", Stores::Prefs},
+        {"prefs.json.bak", Stores::Prefs},
+        {"cloud/backup.json.tmp", Stores::Backup},
+        {"cloud/backup.json", Stores::Backup},
+        {"cloud/leaderboards.json.tmp", Stores::Board},
+        {"cloud/leaderboards.json", Stores::Board},
+    };
+    for (const auto& [link, store] : cases) {
+        SCOPED_TRACE(link);
+        Stores stores;
+        ASSERT_TRUE(stores.Save(store, 1));
+        stores.PlantLink(link, victim.File());
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(stores.Save(store, 7));
+        EXPECT_EQ(stores.Load(store), 7);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ReadFile(victim.File()), Victim::Bytes);
+        // A link at a temporary's old name may stay; it is never opened.
+        if (!std::string_view(link).ends_with(".tmp")) {
+            EXPECT_FALSE(fs::is_symlink(stores.Path(link)));
+        }
+    }
+}
+
+TEST(PlantedFiles, APipeInAFilesPlaceFailsAtOnceAndTheNextSaveTakesItsPlace) {
+    const struct {
+        const char* pipe;
+        Stores::Store store;
+        int loaded;  // while the pipe is there
+    } cases[] = {
+        {"prefs.json", Stores::Prefs, 5},  // from the last good copy
+        {"prefs.json.bak", Stores::Prefs, 5},
+        {"cloud/backup.json", Stores::Backup, 0},
+        {"cloud/leaderboards.json", Stores::Board, 0},
+    };
+    for (const auto& [pipe, store, loaded] : cases) {
+        SCOPED_TRACE(pipe);
+        Stores stores;
+        ASSERT_TRUE(stores.Save(store, 5));
+        stores.PlantPipe(pipe);
+        const Testing::Deadline deadline;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(stores.Load(store), loaded);
+        EXPECT_TRUE(stores.Save(store, 7));
+        EXPECT_EQ(stores.Load(store), 7);
+        testing::internal::GetCapturedStderr();
+    }
+}
+
+TEST(PlantedFiles, ADamagedPreferenceFileIsSetAsideWhenItIsALinkOrAPipe) {
+    const Victim victim;
+    Stores stores;
+    ASSERT_TRUE(stores.Save(Stores::Prefs, 5));
+    stores.PlantLink("prefs.json", victim.File());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(stores.Load(Stores::Prefs), 5);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("prefs.json is damaged, and was set aside"));
+    EXPECT_TRUE(fs::is_symlink(stores.Path("prefs.json.damaged-1")));
+    EXPECT_EQ(ReadFile(victim.File()), Victim::Bytes);
+}
+
+TEST(PlantedFiles, TheDiskReadsAndAppendsOnlyRegularFiles) {
+    const Testing::TemporaryFolder folder;
+    const Victim victim;
+    const std::string link = folder.Path() + "/link", pipe = folder.Path() + "/pipe";
+    const std::string socketFile = folder.Path() + "/socket";
+    fs::create_symlink(victim.File(), link);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int socketNumber = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    socketFile.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socketNumber, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const struct {
+        std::string path;
+        const char* refusal;
+    } cases[] = {
+        {link, "a link stands in its place"},
+        {pipe, "it is not a regular file"},
+        {socketFile, "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+    };
+    const Testing::Deadline deadline;
+    for (const auto& [path, refusal] : cases) {
+        SCOPED_TRACE(path);
+        for (const auto& call : {+[](const std::string& at) { Disk::Read(at); },
+                                 +[](const std::string& at) { Disk::Append(at, "appended"); }}) {
+            try {
+                call(path);
+                ADD_FAILURE() << "not refused";
+            } catch (const Disk::NotAFile& error) {
+                EXPECT_EQ(error.what(), "cannot open " + path + ": " + refusal);
+            }
+        }
+    }
+    close(socketNumber);
+    EXPECT_EQ(ReadFile(victim.File()), Victim::Bytes);
+}
+
+TEST(PlantedFiles, AnAnalyticsFileThatIsAPipeIsNotWritableAndHoldsNoEvent) {
+    const Testing::TemporaryFolder folder;
+    const std::string file = folder.Path() + "/events";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    FileAnalytics analytics(file, CallbackThread::Pace::Lockstep);
+    const Testing::Deadline deadline;
+    int status = Analytics::Available;
+    analytics.CheckDependencies([&](int result) { status = result; });
+    EXPECT_EQ(status, FileAnalytics::CannotWrite);
+    analytics.LogEvent("Step", {});
+    EXPECT_TRUE(fs::is_fifo(file));
+}
+
+TEST(PlantedFiles, TemporariesThatACrashLeftAreRemovedAndThoseOfAWriterAtWorkStay) {
+    const Testing::TemporaryFolder folder;
+    const std::string old = folder.Write("prefs.json.tmp", "from an earlier version");
+    const std::string abandoned = folder.Write("prefs.json.tmp-0123456789ab", "from a crash");
+    const std::string working = folder.Write("prefs.json.tmp-ba9876543210", "being written");
+    fs::last_write_time(abandoned, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    Disk::Replace(folder.Path() + "/prefs.json", "{}");
+    EXPECT_FALSE(fs::exists(old));
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_TRUE(fs::exists(working));
+}
+
+}  // namespace
+}  // namespace Platform
