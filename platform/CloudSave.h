@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -26,6 +27,9 @@ struct CloudVariable {
     CloudPersistence persistence = CloudPersistence::Latest;
     Value value;
     Value defaultValue;
+    // A backup is damaged when it lacks a required key, or holds a value for this key that `accepts` turns down.
+    bool required = false;
+    std::function<bool(const Value&)> accepts;
 };
 
 struct CloudEvent {
@@ -65,7 +69,8 @@ public:
     virtual void Track(std::weak_ptr<CloudVariable> variable) = 0;
     // Stores the values as they are now. A failure leaves the earlier backup intact.
     virtual void Upload() = 0;
-    // Merges the backup into every variable, or fails and changes none. A key that it lacks reads as its default.
+    // Merges the backup into every variable, or fails and changes none. A key that it lacks reads as its default, and a
+    // damaged backup fails.
     virtual void Download() = 0;
 
     // A board keeps the player's best score. Nothing is submitted while signed out.

@@ -99,19 +99,23 @@ bool FolderCloudSave::WriteBackup(const std::vector<CloudVariable>& variables) {
     return Write(BackupFile, backup);
 }
 
+// The whole backup is checked before any variable takes a value from it.
 bool FolderCloudSave::ReadBackup() {
     std::optional<CloudFile::Values> backup = Read(BackupFile);
     if (!backup) return false;
 
     const auto variables = Variables();
+    std::vector<Value> merged;
     for (const auto& variable : variables) {
+        if (variable->required && !backup->contains(variable->key)) return false;
         const Value& stored = backup->try_emplace(variable->key, variable->defaultValue).first->second;
         if (stored.index() != variable->value.index()) return false;
+        merged.push_back(Merge(variable->persistence, variable->value, stored));
+        if (variable->accepts && !variable->accepts(merged.back())) return false;
     }
     bool changed = false;
-    for (const auto& variable : variables) {
-        const Value merged = Merge(variable->persistence, variable->value, backup->at(variable->key));
-        changed |= std::exchange(variable->value, merged) != merged;
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        changed |= std::exchange(variables[i]->value, merged[i]) != merged[i];
     }
     if (changed) Report(Kind::NewValues);
     return true;

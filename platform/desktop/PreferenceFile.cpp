@@ -1,6 +1,9 @@
 #include "platform/desktop/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <openssl/sha.h>
+#include <sys/stat.h>
 
 #include <charconv>
 #include <cmath>
@@ -65,6 +68,24 @@ T DecodeNumber(const Json& value) {
     return static_cast<T>(number);
 }
 
+// The file ends with a digest of all the bytes before it, so that a change of any byte is found, whether or not the
+// file still parses. Readers that know nothing of it see one more member.
+constexpr std::string_view DigestHead = ",\n \"sha256\": \"";
+constexpr std::string_view DigestTail = "\"\n}\n";
+constexpr char DigestMember[] = "sha256";
+constexpr std::size_t DigestLength = 2 * SHA256_DIGEST_LENGTH;
+
+// Far above any account, and small enough to read within a frame.
+constexpr std::uintmax_t LargestFile = 4 << 20;
+
+std::string Digest(std::string_view bytes) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    std::string text;
+    for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
+    return text;
+}
+
 std::string Encode(const PreferenceFile::Values& values) {
     Json file{{"ints", Json::object()}, {"floats", Json::object()}, {"strings", Json::object()}};
     for (const auto& [key, value] : values) {
@@ -73,7 +94,22 @@ std::string Encode(const PreferenceFile::Values& values) {
         if (const auto* real = std::get_if<float>(&value)) file["floats"][name] = EncodeFloat(*real);
         if (const auto* text = std::get_if<std::string>(&value)) file["strings"][name] = EncodeText(*text);
     }
-    return file.dump(1) + '\n';
+    std::string bytes = file.dump(1);
+    bytes.resize(bytes.size() - std::string_view("\n}").size());
+    return bytes + std::string(DigestHead) + Digest(bytes) + std::string(DigestTail);
+}
+
+// Whether the file ends with the digest of what comes before it.
+bool HoldsItsDigest(std::string_view bytes) {
+    if (!bytes.ends_with(DigestTail) || bytes.size() < DigestHead.size() + DigestLength + DigestTail.size()) {
+        return false;
+    }
+    bytes.remove_suffix(DigestTail.size());
+    const std::string_view digest = bytes.substr(bytes.size() - DigestLength);
+    bytes.remove_suffix(DigestLength);
+    if (!bytes.ends_with(DigestHead)) return false;
+    bytes.remove_suffix(DigestHead.size());
+    return digest == Digest(bytes);
 }
 
 PreferenceFile::Value DecodeValue(const std::string& section, const Json& value) {
@@ -84,29 +120,53 @@ PreferenceFile::Value DecodeValue(const std::string& section, const Json& value)
     throw Damaged();
 }
 
-PreferenceFile::Values Decode(const std::string& bytes) {
+// What one of the two files turned out to hold.
+struct Copy {
+    enum class State { Missing, Damaged, Unsigned, Verified };
+
+    State state = State::Missing;
+    PreferenceFile::Values values;
+};
+
+Copy Decode(const std::string& bytes) {
     const Json file = Json::parse(bytes, nullptr, false);
     if (!file.is_object() || file.empty()) throw Damaged();
-    PreferenceFile::Values values;
+    const bool hasDigest = file.contains(DigestMember);
+    if (hasDigest && !HoldsItsDigest(bytes)) throw Damaged();
+    Copy copy{hasDigest ? Copy::State::Verified : Copy::State::Unsigned, {}};
     for (const auto& [section, entries] : file.items()) {
+        if (section == DigestMember) continue;
         if (!entries.is_object()) throw Damaged();
-        for (const auto& [key, value] : entries.items()) values[DecodeText(key)] = DecodeValue(section, value);
+        for (const auto& [key, value] : entries.items()) copy.values[DecodeText(key)] = DecodeValue(section, value);
     }
-    return values;
+    return copy;
 }
 
-// A link or a pipe in the file's place is never read through; it is set aside like any other damage.
-std::string ReadFile(const std::string& file) {
+// Anything but a regular file of a sane size is damage: a folder, a device or a pipe would never end, or never
+// answer, and a huge file would hold the start. They are told apart before a byte is read. A failure to read a regular
+// file throws, and leaves it alone, since it may be whole.
+Copy ReadCopy(const std::string& file) {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(file, error))) return {};
     try {
-        return Disk::Read(file);
+        // A link or a pipe in the file's place is never read through.
+        const Disk::Descriptor descriptor(file, O_RDONLY);
+        struct stat status {};
+        if (fstat(descriptor.Number(), &status) != 0 || static_cast<std::uintmax_t>(status.st_size) > LargestFile) {
+            return {Copy::State::Damaged, {}};
+        }
+        return Decode(descriptor.ReadAll());
     } catch (const Disk::NotAFile&) {
-        throw Damaged();
+        return {Copy::State::Damaged, {}};
+    } catch (const Damaged&) {
+        return {Copy::State::Damaged, {}};
     }
 }
 
 void SetAside(const std::string& file) {
     std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    // A link that leads nowhere is a name taken all the same.
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number)
         aside = fmt::format("{}.damaged-{}", file, number);
     fs::rename(file, aside);
     Notice(NoticeKind::SaveSetAside, aside, fmt::format("{} is damaged, and was set aside as {}", file, aside));
@@ -114,11 +174,29 @@ void SetAside(const std::string& file) {
 
 }  // namespace
 
+// A file without a digest beside a last good copy was put there by someone or something else, and is damage. Alone in
+// its folder it is a first start or an import, and is read as it stands. When prefs.json verifies it is newer than the
+// copy, or as new, since it is written first.
 PreferenceFile::PreferenceFile(const std::string& folder)
     : m_File(folder + "/prefs.json"), m_BackupFile(m_File + ".bak") {
-    if (Load(m_File) || !Load(m_BackupFile)) return;
-    Notice(NoticeKind::SaveRestored, {}, "going on from the last good save, " + m_BackupFile);
-    m_Changed = true;
+    using enum Copy::State;
+    Copy main = ReadCopy(m_File);
+    if (main.state == Verified) {
+        m_Values = std::move(main.values);
+        return;
+    }
+    Copy backup = ReadCopy(m_BackupFile);
+    if (backup.state == Damaged) SetAside(m_BackupFile);
+    if (main.state == Unsigned && backup.state != Verified) {
+        m_Values = std::move(main.values);
+        return;
+    }
+    if (main.state != Missing) SetAside(m_File);
+    if (backup.state == Verified || backup.state == Unsigned) {
+        m_Values = std::move(backup.values);
+        Notice(NoticeKind::SaveRestored, {}, "going on from the last good save, " + m_BackupFile);
+        m_Changed = true;
+    }
 }
 
 int PreferenceFile::GetInt(const std::string& key, int fallback) const {
@@ -173,17 +251,6 @@ void PreferenceFile::Set(const std::string& key, Value value) {
     if (entry != m_Values.end() && entry->second == value) return;
     m_Values.insert_or_assign(key, std::move(value));
     m_Changed = true;
-}
-
-bool PreferenceFile::Load(const std::string& file) {
-    if (!fs::exists(file)) return false;
-    try {
-        m_Values = Decode(ReadFile(file));
-        return true;
-    } catch (const Damaged&) {
-        SetAside(file);
-        return false;
-    }
 }
 
 }  // namespace Platform

@@ -8,15 +8,17 @@
 namespace Platform {
 
 // The preference store, as prefs.json in the data folder:
-//     {"ints": {"SoundOnOff": 1}, "floats": {}, "strings": {"Name": "text"}}
-// A copy of the last good file, prefs.json.bak, stands in for one that is missing or damaged. A damaged file is set
-// aside under a name of its own and never overwritten.
+//     {"ints": {"SoundOnOff": 1}, "floats": {}, "strings": {"Name": "text"}, "sha256": "…"}
+// The digest covers every byte before it. A copy of the last good file, prefs.json.bak, stands in for one that is
+// missing or damaged. A damaged file is set aside under a name of its own and never overwritten, and the player is
+// told.
 class PreferenceFile final : public Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value>;
 
-    // Throws when a file is there but can be neither read nor set aside, since going on would overwrite it.
+    // Throws when a file is there but can be neither read nor set aside, since going on would overwrite it. A file that
+    // has no digest is read as it stands only when no last good copy is beside it.
     explicit PreferenceFile(const std::string& folder);
 
     int GetInt(const std::string& key, int fallback = 0) const override;
@@ -34,7 +36,6 @@ private:
     template <class T>
     T Get(const std::string& key, const T& fallback) const;
     void Set(const std::string& key, Value value);
-    bool Load(const std::string& file);
 
     std::string m_File;
     std::string m_BackupFile;

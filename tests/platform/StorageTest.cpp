@@ -1,15 +1,21 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/FolderLock.h"
+#include "platform/desktop/Notice.h"
 #include "platform/desktop/PreferenceFile.h"
 #include "platform/desktop/Signals.h"
 #include "tests/support/Folders.h"
@@ -63,8 +69,10 @@ TEST_F(Storage, PreferencesAreSavedByTypeAndAKeyHoldsOneValue) {
     store.DeleteKey("Gone");
     EXPECT_EQ(store.GetString("Sound", "fallback"), "fallback");
     ASSERT_TRUE(store.Save());
-    EXPECT_EQ(nlohmann::json::parse(ReadFile(file)),
-              R"({"ints": {"Sound": 1}, "floats": {"Volume": 0.5}, "strings": {"Name": "한글"}})"_json);
+    auto saved = nlohmann::json::parse(ReadFile(file));
+    EXPECT_EQ(saved.at("sha256").get<std::string>().size(), 64);
+    saved.erase("sha256");
+    EXPECT_EQ(saved, R"({"ints": {"Sound": 1}, "floats": {"Volume": 0.5}, "strings": {"Name": "한글"}})"_json);
 
     store.DeleteAll();
     ASSERT_TRUE(store.Save());
@@ -119,15 +127,135 @@ TEST_F(Storage, ADamagedFileIsSetAsideAndTheLastGoodOneUsed) {
     }
 }
 
-TEST_F(Storage, AMissingFileIsRestoredAndAnUnreadableOneIsLeftAlone) {
+TEST_F(Storage, AMissingFileIsRestored) {
     SavePoints(5);
     std::filesystem::remove(file);
     EXPECT_TRUE(Open().Save());
     EXPECT_THAT(ReadFile(file), HasSubstr("Points"));
+}
 
-    std::filesystem::remove(file);
-    std::filesystem::create_directory(file);
-    EXPECT_THROW(Open(), std::system_error);
+// The names that the notices gave, and whether the game went on from the last good copy.
+std::string Told() {
+    std::string told;
+    for (const PlayerNotice& notice : TakeNotices()) {
+        told += notice.kind == NoticeKind::SaveSetAside ? "aside " + notice.detail.substr(notice.detail.rfind('/') + 1)
+                : notice.kind == NoticeKind::SaveRestored ? "restored"
+                                                          : "other";
+        told += ';';
+    }
+    return told;
+}
+
+// Stored values as the game writes them: typed, encrypted and in Base64.
+void SaveAnAccount(PreferenceFile& store) {
+    std::istringstream table(ReadFile(Testing::SourcePath("tests/framework/services/encrypted.tsv")));
+    int row = 0;
+    for (std::string line; std::getline(table, line); ++row) {
+        store.SetString(fmt::format("stored key {}", row), line.substr(line.rfind('\t') + 1));
+    }
+    store.SetInt("FirstOpen", 0);
+    store.SetInt("SelectedClassKind", 16);
+    store.SetFloat("Volume", 0.75f);
+    ASSERT_TRUE(store.Save());
+}
+
+// Every bit of the file is covered: its values, its layout and the digest itself.
+TEST_F(Storage, AnyFlippedBitIsFoundAndCostsNothing) {
+    PreferenceFile store = Open();
+    SaveAnAccount(store);
+    const std::string good = ReadFile(file);
+    ASSERT_EQ(ReadFile(file + ".bak"), good);
+    TakeNotices();
+
+    for (int flip = 0; flip < 200; ++flip) {
+        const std::size_t at = (static_cast<std::size_t>(flip) * 7919) % good.size();
+        std::string damaged = good;
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << (flip % 8)));
+        folder.Write("prefs.json", damaged);
+
+        PreferenceFile loaded = Open();
+        ASSERT_EQ(Told(), "aside prefs.json.damaged-1;restored;") << "byte " << at << ", flip " << flip;
+        EXPECT_EQ(ReadFile(file + ".damaged-1"), damaged);
+        ASSERT_TRUE(loaded.Save());
+        EXPECT_EQ(ReadFile(file), good) << "byte " << at << ", flip " << flip;
+        std::filesystem::remove(file + ".damaged-1");
+    }
+}
+
+// A file without a digest beside a good copy replaced ours; alone, it is a save from elsewhere and loads as it stands.
+TEST_F(Storage, AFileWithoutADigestIsDamageOnlyBesideAGoodCopy) {
+    SavePoints(4700);
+    TakeNotices();
+    folder.Write("prefs.json", R"({"ints": {}})");
+    EXPECT_EQ(Open().GetInt("Points"), 4700);
+    EXPECT_EQ(Told(), "aside prefs.json.damaged-1;restored;");
+    EXPECT_EQ(ReadFile(file + ".damaged-1"), R"({"ints": {}})");
+
+    std::filesystem::remove(file + ".bak");
+    folder.Write("prefs.json", R"({"ints": {"Points": 12}, "floats": {}, "strings": {"Name": "other"}})");
+    EXPECT_EQ(Open().GetInt("Points"), 12);
+    // So does a pair that an earlier build wrote, both without digests.
+    folder.Write("prefs.json.bak", R"({"ints": {"Points": 11}})");
+    EXPECT_EQ(Open().GetInt("Points"), 12);
+    EXPECT_EQ(Told(), "");
+    PreferenceFile imported = Open();
+    imported.SetInt("Points", 13);
+    ASSERT_TRUE(imported.Save());
+    EXPECT_EQ(Open().GetString("Name"), "other");
+    EXPECT_EQ(Told(), "");
+}
+
+// A crash between the two writes leaves two good files that differ, and the first is the newer.
+TEST_F(Storage, OfTwoGoodFilesTheFirstWins) {
+    SavePoints(6);
+    const std::string newer = ReadFile(file);
+    SavePoints(5);
+    folder.Write("prefs.json", newer);
+    EXPECT_EQ(Open().GetInt("Points"), 6);
+    EXPECT_EQ(Told(), "");
+}
+
+TEST_F(Storage, WhenBothCopiesAreDamagedBothAreKeptAndTheGameStartsEmpty) {
+    SavePoints(5);
+    const std::string good = ReadFile(file);
+    folder.Write("prefs.json", good.substr(0, good.size() / 2));
+    folder.Write("prefs.json.bak", good.substr(1));
+    TakeNotices();
+    PreferenceFile store = Open();
+    EXPECT_FALSE(store.HasKey("Points"));
+    EXPECT_EQ(Told(), "aside prefs.json.bak.damaged-1;aside prefs.json.damaged-1;");
+    store.SetInt("Points", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(file + ".damaged-1"), good.substr(0, good.size() / 2));
+    EXPECT_EQ(ReadFile(file + ".bak.damaged-1"), good.substr(1));
+}
+
+// Anything but a regular file of a sane size is set aside unread, so that none can hold the start.
+TEST_F(Storage, WhatIsNoSaveIsSetAsideWithoutReadingIt) {
+    const std::function<void()> places[] = {
+        [this] { std::filesystem::create_directory(file); },
+        [this] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [this] { std::filesystem::create_symlink("/dev/zero", file); },
+        [this] { std::filesystem::create_symlink(file + ".nowhere", file); },
+        [this] {
+            folder.Write("prefs.json", "");
+            std::filesystem::resize_file(file, 20 << 20);
+        },
+    };
+    int points = 0;
+    for (const auto& place : places) {
+        SavePoints(++points);
+        std::filesystem::remove(file);
+        place();
+        TakeNotices();
+        const auto start = std::chrono::steady_clock::now();
+        PreferenceFile store = Open();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << points;
+        EXPECT_EQ(store.GetInt("Points"), points);
+        EXPECT_EQ(Told(), fmt::format("aside prefs.json.damaged-{};restored;", points));
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(Open().GetInt("Points"), points);
+    }
 }
 
 TEST_F(Storage, AFullDiskIsReportedOnceAndLosesNothing) {

@@ -34,9 +34,13 @@ protected:
     bool ShowsAtStart() {
         m_Game.Quit();
         json saved = json::parse(Written("prefs.json"), nullptr, false);
+        // Edited as another program would: without the digest, and so without the last good copy that would
+        // stand in for it.
         if (saved.is_object()) {
             saved["ints"].erase("CrossPromotion");
+            saved.erase("sha256");
             m_Game.DataFolder().Write("prefs.json", saved.dump());
+            std::filesystem::remove(PathOf("prefs.json.bak"));
         }
         return m_Game.Try(std::string("until ") + Popup + " 60")["ok"];
     }

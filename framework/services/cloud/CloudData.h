@@ -21,6 +21,7 @@ public:
         WhenInitialized([=, this] {
             m_cloudValue = CreateCloudSide({key, persistence, ToCloudString(value), ToCloudString(defaultValue)});
         });
+        GuardRestore([](const T&) { return true; });
     }
 
     Record& value() { return m_localValue; }
@@ -32,6 +33,18 @@ public:
     void SetValue(Record newValue) {
         m_localValue = std::move(newValue);
         WriteMirror();
+    }
+
+    // A restore refuses a backup whose text for this key is not a record of this type, or holds one that `accepts`
+    // turns down. An empty text stands for none, and loads as the default.
+    void GuardRestore(std::function<bool(const T&)> accepts) {
+        CloudValue::CheckRestored([accepts = std::move(accepts)](const Platform::CloudVariable::Value& restored) {
+            const std::string* text = std::get_if<std::string>(&restored);
+            if (!text) return false;
+            if (text->empty()) return true;
+            const Record record = ToCloudValue(*text);
+            return record && accepts(*record);
+        });
     }
 
     // The Base64 of the record's stream, and empty for none.

@@ -29,6 +29,14 @@ public:
         WriteMirror();
     }
 
+    // A restore refuses a backup whose value `accepts` turns down.
+    void GuardRestore(std::function<bool(T)> accepts) {
+        CloudValue::CheckRestored([accepts = std::move(accepts)](const Platform::CloudVariable::Value& restored) {
+            const T* value = std::get_if<T>(&restored);
+            return value && accepts(*value);
+        });
+    }
+
 protected:
     virtual void Assign(T newValue) { m_observer.SetValue(newValue); }
 

@@ -42,7 +42,19 @@ void CloudValue::LoadLocal() {
     Run(&CloudValue::PullLocal, "PullLocal");
 }
 
+void CloudValue::RequireInBackup() {
+    m_bRequired = true;
+    if (m_cloudValue) m_cloudValue->required = true;
+}
+
+void CloudValue::CheckRestored(std::function<bool(const Platform::CloudVariable::Value&)> accepts) {
+    m_Accepts = std::move(accepts);
+    if (m_cloudValue) m_cloudValue->accepts = m_Accepts;
+}
+
 std::shared_ptr<Platform::CloudVariable> CloudValue::CreateCloudSide(Platform::CloudVariable variable) {
+    variable.required = m_bRequired;
+    variable.accepts = m_Accepts;
     auto side = std::make_shared<Platform::CloudVariable>(std::move(variable));
     Engine::Device().cloudSave->Track(side);
     return side;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
     std::string_view key() const { return m_cloudValue ? m_cloudValue->key : std::string_view(); }
     bool isLoaded() const { return m_bLoaded; }
 
+    // A restore refuses, as damaged, a backup that lacks this value's key. Only for keys that every backup holds.
+    void RequireInBackup();
+
     // A value that was never loaded refuses to save, since it would overwrite the stored one with a zero.
     void SaveCloud();
     void LoadCloud();
@@ -44,7 +48,9 @@ protected:
         onInitialized.Add({this, std::move(initialize)});
     }
 
-    static std::shared_ptr<Platform::CloudVariable> CreateCloudSide(Platform::CloudVariable variable);
+    std::shared_ptr<Platform::CloudVariable> CreateCloudSide(Platform::CloudVariable variable);
+    // A restore refuses, as damaged, a backup whose value for this key `accepts` turns down.
+    void CheckRestored(std::function<bool(const Platform::CloudVariable::Value&)> accepts);
 
     // These four run only once the cloud side exists.
     virtual void CommitCloud() = 0;
@@ -65,6 +71,8 @@ private:
     static inline EventEx::Type<> onPullLocal;
 
     bool m_bLoaded = false;
+    bool m_bRequired = false;
+    std::function<bool(const Platform::CloudVariable::Value&)> m_Accepts;
 };
 
 }  // namespace Zentri

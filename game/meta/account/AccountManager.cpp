@@ -1,6 +1,8 @@
 #include "game/meta/account/AccountManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -46,6 +48,32 @@ std::int64_t SaturatingSum(std::int64_t total, std::int64_t added) {
     return added >= 0 ? std::min(total, Limits::max() - added) + added : std::max(total, Limits::min() - added) + added;
 }
 
+// What a restore may bring: what play could have stored.
+bool IsCount(std::int64_t count) {
+    return count >= 0;
+}
+
+bool IsDuration(float seconds) {
+    return std::isfinite(seconds) && seconds >= 0;
+}
+
+// Without its table in the scene a level is held to no maximum, as the class and research windows read it.
+int MaxLevelOf(Kind_Class kind) {
+    ClassManager* classes = ClassManager::instance();
+    const ClassManager::User_Class* row = classes ? classes->GetClass(kind) : nullptr;
+    return row ? row->Level_Max : INT_MAX;
+}
+
+int MaxLevelOf(ResearchManager::ResearchKind kind) {
+    ResearchManager* researches = ResearchManager::instance();
+    const ResearchManager::ResearchInfo* row = researches ? researches->GetResearchInfo(kind) : nullptr;
+    return row ? row->MaxLevel : INT_MAX;
+}
+
+bool IsLevel(int level, int maxLevel) {
+    return level >= 0 && level <= maxLevel;
+}
+
 }  // namespace
 
 std::optional<CloudData<Achievement_Record>> AccountManager::s_AchievementRecord;
@@ -70,6 +98,53 @@ AccountManager::AccountManager()
       m_iPlayCount(PlayerPrefKey_PlayCount, Latest, 0, 0),
       m_iPlayEndCount(PlayerPrefKey_PlayEndCount, Latest, 0, 0) {
     if (!instance()) CreateAchievementRecord();
+    GuardRestores();
+}
+
+// A backup from any build holds every value of the account, so one that lacks any of them is damaged, as is one that
+// holds a value play could never have stored. A key added to the account later must not be required.
+void AccountManager::GuardRestores() {
+    m_iCurrentLanguage.GuardRestore([](int language) { return language == Korean || language == English; });
+    m_lPoint.GuardRestore(IsCount);
+    m_iNextOpenClass.GuardRestore([](int kind) { return IsLevel(kind, static_cast<int>(ClassCount)); });
+    for (std::size_t index = 0; index < ClassCount; ++index) {
+        const auto kind = static_cast<Kind_Class>(index);
+        m_ClassProgressInfo[index].GuardRestore([kind](const ClassProgressInfo& record) {
+            return record.ClassKind == kind && IsLevel(record.Level, MaxLevelOf(kind)) && IsCount(record.Progress);
+        });
+    }
+    m_ResearchInfo.GuardRestore([](ResearchInfo record) {
+        for (int kind = 0; kind < static_cast<int>(ResearchManager::ResearchKind::Count); ++kind) {
+            const auto each = static_cast<ResearchManager::ResearchKind>(kind);
+            if (!IsLevel(record.Find(each)->Level, MaxLevelOf(each))) return false;
+        }
+        return IsCount(record.ArtifactSlot.Level);
+    });
+    m_iClearStage.GuardRestore(IsCount);
+    m_iTotalKill.GuardRestore(IsCount);
+    for (StageRecord& stage : m_Stages) {
+        stage.bestTime.GuardRestore(IsDuration);
+        stage.bestKill.GuardRestore(IsCount);
+        stage.totalTime.GuardRestore([](float seconds) { return IsDuration(seconds) && seconds <= Tatal_Time_Max; });
+        stage.totalKill.GuardRestore(IsCount);
+    }
+    m_iPlayCount.GuardRestore(IsCount);
+    m_iPlayEndCount.GuardRestore(IsCount);
+    if (s_AchievementRecord) {
+        s_AchievementRecord->GuardRestore([](const Achievement_Record& record) {
+            return IsCount(record.StageID) && IsCount(record.Step_TotalKill) && IsCount(record.Step_ClearStage);
+        });
+    }
+
+    std::vector<Zentri::CloudValue*> values = {
+        &m_iCurrentLanguage, &m_lPoint,       &m_iNextOpenClass,      &m_ResearchInfo, &m_iClearStage,
+        &m_iTotalKill,       &m_bOpenStage_2, &m_bReceiveWelcomeGift, &m_iPlayCount,   &m_iPlayEndCount};
+    for (auto& record : m_ClassProgressInfo) values.push_back(&record);
+    for (StageRecord& stage : m_Stages) {
+        values.insert(values.end(), {&stage.bestTime, &stage.bestKill, &stage.totalTime, &stage.totalKill});
+    }
+    if (s_AchievementRecord) values.push_back(&*s_AchievementRecord);
+    for (Zentri::CloudValue* value : values) value->RequireInBackup();
 }
 
 void AccountManager::OnCreate() {

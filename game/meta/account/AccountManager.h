@@ -109,6 +109,7 @@ private:
 
     bool HasRecords(int stageID) const { return stageID >= 1 && stageID <= std::ssize(m_Stages); }
     static void CreateAchievementRecord();
+    void GuardRestores();
 
     Zentri::CloudObEncInt m_iCurrentLanguage;
     Zentri::CloudObEncLong m_lPoint;

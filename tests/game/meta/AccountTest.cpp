@@ -4,8 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -324,6 +326,109 @@ TEST_F(Account, RecordsAndTheBalanceKeepToTheirBounds) {
     EXPECT_TRUE(account.IsClearedStage(2));
     const Platform::CloudFile::Values boards{{"Highest stage", std::int64_t(2)}, {"Total kills", std::int64_t(42)}};
     EXPECT_TRUE(Platform::CloudFile::Decode(ReadFile(m_Folder.Path() + "/cloud/leaderboards.json")) == boards);
+}
+
+// One changed letter, or a whole file put in place of ours, costs nothing: the last good copy stands in.
+TEST_F(Account, ADamagedSaveGoesOnFromTheLastGoodCopy) {
+    const Testing::TemporaryFolder keys;
+    InNewProcess([&] {
+        Play();
+        keys.Write("Point", Zentri::EncryptPrefs::EncryptKey("Point"));
+    });
+    const std::string file = m_Folder.Path() + "/prefs.json";
+    nlohmann::json retyped = nlohmann::json::parse(ReadFile(file));
+    std::string& point = retyped.at("strings").at(ReadFile(keys.Path() + "/Point")).get_ref<std::string&>();
+    ASSERT_TRUE(point.ends_with("!L"));
+    point.back() = 'I';
+
+    for (const std::string& damaged : {retyped.dump(1), std::string(R"({"ints": {}})")}) {
+        m_Folder.Write("prefs.json", damaged);
+        InNewProcess([] {
+            EXPECT_EQ(Progress(), PlayedProgress);
+            EXPECT_EQ(Switches(), "Witch 2 false false 5 false");
+        });
+    }
+    EXPECT_EQ(ReadFile(file + ".damaged-1"), retyped.dump(1));
+    EXPECT_EQ(ReadFile(file + ".damaged-2"), R"({"ints": {}})");
+}
+
+// The backups below all carry a valid checksum. Each is refused whole, and the account stays as it was.
+TEST_F(Account, ARestoreRefusesABackupThatPlayCouldNotHaveWritten) {
+    const Testing::TemporaryFolder synced;
+    m_Settings.Set("cloudDir", synced.Path());
+    for (const char* table : {"Classes", "Research"}) {
+        const std::string name = fmt::format("tables/{}.yaml", table);
+        m_Folder.Write(name, ReadFile(Testing::SourcePath("assets/scene/" + name)));
+    }
+    RegisterProgressComponents();
+    const auto startWithTables = [this] { Load("- {base: ./tables/Classes}\n- {base: ./tables/Research}"); };
+    const Testing::TemporaryFolder noted;
+    InNewProcess([&] {
+        startWithTables();
+        Play();
+        // Levels within the tables.
+        for (int kind = 0; auto* record = Saved().SavedClassProgressInfo(Kind_Class(kind)); ++kind) record->Level = 1;
+        for (int kind = 0; auto* record = Saved().GetResearch(ResearchKind(kind)); ++kind) record->Level = 2;
+        noted.Write("progress", Progress());
+        CloudManager::SaveCloudConfirmed();
+        RunFrames();
+    });
+    const std::string backup = synced.Path() + "/backup.json";
+    const Platform::CloudFile::Values good = *Platform::CloudFile::Decode(ReadFile(backup));
+
+    using Values = Platform::CloudFile::Values;
+    const auto mage = [](Kind_Class kind, int level) {
+        return Zentri::CloudData<ClassProgressInfo>::ToCloudString(ClassProgressInfo{kind, level, 0});
+    };
+    const struct {
+        const char* what;
+        std::function<void(Values&)> change;
+    } hostile[] = {
+        {"the lowest balance", [](Values& values) { values["Point"] = INT64_MIN; }},
+        {"a negative count", [](Values& values) { values["PlayCount"] = -1; }},
+        {"a class level past the table",
+         [&](Values& values) { values["ClassProgress_Mage"] = mage(Kind_Class::Mage, 999); }},
+        {"the lowest class level",
+         [&](Values& values) { values["ClassProgress_Mage"] = mage(Kind_Class::Mage, INT_MIN); }},
+        {"another class's record", [&](Values& values) { values["ClassProgress_Mage"] = mage(Kind_Class::Witch, 1); }},
+        {"a record of another type",
+         [](Values& values) { values["ClassProgress_Mage"] = values.at("RecordAchievement_"); }},
+        {"a research level past the table",
+         [](Values& values) {
+             ResearchInfo research;
+             research.CoolTime.Level = 999;
+             values["ResearchInfo"] = Zentri::CloudData<ResearchInfo>::ToCloudString(research);
+         }},
+        {"a balance of another type", [](Values& values) { values["Point"] = 5; }},
+        {"an empty table", [](Values& values) { values.clear(); }},
+        {"no balance", [](Values& values) { values.erase("Point"); }},
+    };
+    for (const auto& [what, change] : hostile) {
+        Values damaged = good;
+        change(damaged);
+        ASSERT_TRUE(Platform::CloudFile::Decode(*Platform::CloudFile::Encode(damaged))) << what;
+        synced.Write("backup.json", *Platform::CloudFile::Encode(damaged));
+        InNewProcess([&] {
+            startWithTables();
+            Saved().SetPoint(4700);
+            const std::string before = Progress();
+            std::vector<Zentri::RESULT_CODE> results;
+            CloudManager::LoadCloud([&](Zentri::RESULT_CODE result) { results.push_back(result); });
+            RunFrames(2);
+            EXPECT_THAT(results, ElementsAre(Zentri::RESULT_CODE::ERROR_UNKNOWN)) << what;
+            EXPECT_EQ(Progress(), before) << what;
+        });
+    }
+
+    // The same backup whole is taken.
+    synced.Write("backup.json", *Platform::CloudFile::Encode(good));
+    InNewProcess([&] {
+        startWithTables();
+        Saved().SetPoint(4700);
+        CloudManager::LoadCloud(nullptr);
+        RunFrames(2);
+        EXPECT_EQ(Progress(), ReadFile(noted.Path() + "/progress"));
+    });
 }
 
 TEST_F(Account, TheFunnelsMakeUpForStepsMissedBeforeTheServiceWasReady) {
