@@ -147,7 +147,9 @@ Copy Decode(const std::string& bytes) {
 // file throws, and leaves it alone, since it may be whole.
 Copy ReadCopy(const std::string& file) {
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(file, error))) return {};
+    const fs::file_status entry = fs::symlink_status(file, error);
+    if (!fs::exists(entry)) return {};
+    if (fs::is_directory(entry)) return {Copy::State::Damaged, {}};
     try {
         // A link or a pipe in the file's place is never read through.
         const Disk::Descriptor descriptor(file, O_RDONLY);
