@@ -35,7 +35,7 @@ struct CloudVariable {
 struct CloudEvent {
     enum class Kind {
         InitializeComplete,
-        SignedInChanged,
+        SignedInChanged,  // also, with false, after every failed sign-in
         SignInFailed,
         SignInComplete,  // answers SignIn
         SaveComplete,    // answers Upload

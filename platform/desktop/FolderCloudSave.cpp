@@ -86,7 +86,9 @@ bool FolderCloudSave::ReachFolder() {
     std::filesystem::create_directories(m_Folder, error);
     const bool reached = std::filesystem::is_directory(m_Folder, error);
     if (!reached) Report(Kind::SignInFailed, false);
-    if (std::exchange(m_SignedIn, reached) != reached) Report(Kind::SignedInChanged, reached);
+    // A failure is told as a change even to one who was signed out already, so that whoever waits for the change
+    // learns that the attempt has ended.
+    if (std::exchange(m_SignedIn, reached) != reached || !reached) Report(Kind::SignedInChanged, reached);
     return reached;
 }
 

@@ -9,6 +9,7 @@
 #include "game/battle/flow/BattleInfoManager.h"
 #include "game/battle/flow/PlayManager.h"
 #include "game/battle/flow/StageManager.h"
+#include "game/battle/sound/SoundManager.h"
 #include "game/battle/windows/UIManager.h"
 #include "game/meta/account/AccountManager.h"
 #include "game/meta/lobby/LobbyWindow.h"
@@ -63,6 +64,8 @@ void State(Driver&, Arguments&, Answer& answer) {
     const Engine::Vector3 position = player ? player->Position() : Engine::Vector3(0);
     answer["step"] = Engine::EnumName(Get<PlayManager>().CurrentStep());
     answer["timeScale"] = Engine::Time::Scale();
+    const Engine::AudioSource* music = Get<SoundManager>().BGMSource();
+    answer["music"] = music && music->Clip() ? music->Clip()->Name() : "";
     answer["points"] = Get<AccountManager>().Point();
     answer["hp"] = run.HP.Value();
     answer["hpMax"] = run.HP_Max.Value();

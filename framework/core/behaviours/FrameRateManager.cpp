@@ -51,6 +51,11 @@ void FrameRateManager::ApplyVSyncCount(int newVSyncCount) {
 }
 
 void FrameRateManager::ApplyFrameRate(int newFrameRate) {
+    if (newFrameRate <= 0) {
+        DebugEmpty::LogWarningFormat("FrameRateManager.ApplyFrameRate({0}) : the default {1} instead", newFrameRate,
+                                     DefaultFrameRate);
+        newFrameRate = DefaultFrameRate;
+    }
     ApplyVSyncCount(0);
     const int previous = std::exchange(Engine::Screen::TargetFrameRate, newFrameRate);
     if (previous == newFrameRate) return;
@@ -63,6 +68,10 @@ void FrameRateManager::Describe(Engine::Description& d) {
     d.Field("m_iTargetFrameRate", m_iTargetFrameRate);
     d.Field("m_isShowFrameRate", m_isShowFrameRate);
     d.Field("m_fFrameRateDisplay", m_fFrameRateDisplay);
+}
+
+void FrameRateManager::Validate() const {
+    Engine::Require(m_iVSyncCount > 0 || m_iTargetFrameRate > 0, "expected an m_iTargetFrameRate above 0");
 }
 
 void FrameRateManager::OnCreate() {

@@ -36,6 +36,9 @@ class FrameRateManager : public Engine::Component {
     static EventEx::Value<int> MakeSetting(void (*apply)(int));
 
 public:
+    // What a rate of 0 or less stands for: it would leave the loop without a pace.
+    static constexpr int DefaultFrameRate = 60;
+
     static void ApplyVSyncCount(int newVSyncCount);
     // Also switches vertical sync off, which would overrule the rate.
     static void ApplyFrameRate(int newFrameRate);
@@ -49,6 +52,7 @@ public:
     static void RestoreFrameRate() { ApplyFrameRate(currentFrameRate.value()); }
 
     void Describe(Engine::Description& d) override;
+    void Validate() const override;
     void OnCreate() override;
     void OnFrame() override;
     void OnGui() override;

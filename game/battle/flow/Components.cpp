@@ -2,6 +2,7 @@
 
 #include "game/battle/flow/BGObjectCreator.h"
 #include "game/battle/flow/BattleInfoManager.h"
+#include "game/battle/flow/EnterGameEvent.h"
 #include "game/battle/flow/PlayManager.h"
 #include "game/battle/flow/ResourcesManager.h"
 #include "game/battle/flow/RootTransformManager.h"
@@ -10,8 +11,8 @@
 namespace Tessary {
 
 void RegisterFlowComponents() {
-    Engine::Register<BattleInfoManager, BG_Object, BG_Root, BGObjectCreator, PlayManager, ResourcesManager,
-                     RootTransformManager, StageManager>();
+    Engine::Register<BattleInfoManager, BG_Object, BG_Root, BGObjectCreator, EnterGameEvent, PlayManager,
+                     ResourcesManager, RootTransformManager, StageManager>();
 }
 
 }  // namespace Tessary

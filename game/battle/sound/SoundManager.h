@@ -69,6 +69,8 @@ public:
 
     void MuteBGM();
     void RecoveryVolumeBGM();
+    // Null before the channels are made.
+    const Engine::AudioSource* BGMSource() const { return m_BGMSource.Get(); }
 
 private:
     Engine::AudioSource& AddChannel(std::string name);

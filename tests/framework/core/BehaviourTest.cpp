@@ -106,5 +106,22 @@ TEST_F(Behaviours, AnImposedFrameRateLeavesTheSettingAlone) {
     EXPECT_THAT(Engine::Gui::Texts(), testing::ElementsAre("60 fps"));
 }
 
+// Nothing saved leaves the setting at 0, and a 0 would let the loop run unchecked.
+TEST_F(Behaviours, NoPathAppliesAFrameRateOfZeroOrLess) {
+    ASSERT_EQ(FrameRateManager::currentFrameRate.value(), 0);
+    for (const auto& apply : std::initializer_list<std::function<void()>>{
+             [] { FrameRateManager::RestoreFrameRate(); },
+             [] { FrameRateManager::SetManualFrameRate(-30); },
+             [] { FrameRateManager::currentFrameRate.SetValue(-1); },
+         }) {
+        Screen::TargetFrameRate = 45;
+        Screen::VSyncCount = 1;
+        apply();
+        EXPECT_EQ(Screen::TargetFrameRate, FrameRateManager::DefaultFrameRate);
+        EXPECT_EQ(Screen::VSyncCount, 0);
+    }
+    EXPECT_THROW(Load("[{name: Rate, FrameRateManager: {m_iTargetFrameRate: 0}}]"), std::exception);
+}
+
 }  // namespace
 }  // namespace Zentri

@@ -107,6 +107,7 @@ TEST_F(Popups, TheOptionsFollowTheSwitches) {
         FrameRateManager::currentFrameRate.SetValue(from);
         options.OnClickFrameRate();
         EXPECT_EQ(FrameRateManager::currentFrameRate.value(), to);
+        EXPECT_EQ(Engine::Screen::TargetFrameRate, to);
         EXPECT_EQ(Find("Options/Low").IsActive(), to < 60);
     }
 }

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "framework/core/behaviours/FrameRateManager.h"
 #include "game/battle/flow/RootTransformManager.h"
 #include "game/battle/flow/StageManager.h"
 #include "game/battle/windows/GameOverWindow.h"
@@ -37,6 +39,15 @@ protected:
         return kinds;
     }
 };
+
+TEST_F(RunFlow, TheSceneSetsSixtyFramesASecondAndARestoreKeepsThem) {
+    using Zentri::FrameRateManager;
+    EXPECT_EQ(FrameRateManager::currentFrameRate.value(), 60);
+    StartRun();
+    FrameRateManager::RestoreFrameRate();
+    EXPECT_EQ(Engine::Screen::TargetFrameRate, 60);
+    EXPECT_EQ(Engine::Screen::VSyncCount, 0);
+}
 
 TEST_F(RunFlow, ADeadPlayerWhoWaitsIsNotPaidAClearAndKeepsTheTimeOfTheDeath) {
     SetGoal(StageManager::StageClearCondition::Time, 3);

@@ -1,6 +1,8 @@
+#include "app/Components.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "game/Components.h"
+#include "game/battle/flow/PlayManager.h"
 #include "game/battle/sound/PlaySoundObject.h"
 #include "game/battle/sound/SoundManager.h"
 #include "game/meta/account/AccountManager.h"
@@ -121,13 +123,10 @@ TEST_F(SoundTest, ASoundObjectStopsOnlyItsOwnSound) {
     EXPECT_TRUE(Channel("SFX_0").IsPlaying());
 }
 
-// The shipped sounds, as the device mixes them.
-class MixTest : public SoundTest {
+// What the device mixes.
+class ListeningTest : public SoundTest {
 protected:
-    MixTest() {
-        Engine::Device().audio = m_Output;
-        m_Sounds = &AddManager();
-    }
+    ListeningTest() { Engine::Device().audio = m_Output; }
 
     std::vector<float> Listen(double seconds, const std::function<void(int frame)>& play = {}) {
         std::vector<float> heard;
@@ -139,6 +138,14 @@ protected:
         }
         return heard;
     }
+
+    std::shared_ptr<LoopbackOutput> m_Output = std::make_shared<LoopbackOutput>();
+};
+
+// The shipped sounds, as the device mixes them.
+class MixTest : public ListeningTest {
+protected:
+    MixTest() { m_Sounds = &AddManager(); }
 
     // The length of the clip, once it can be heard.
     double Prepare(SoundId id) {
@@ -155,9 +162,38 @@ protected:
         return std::span(samples).subspan(index(from), index(to) - index(from));
     }
 
-    std::shared_ptr<LoopbackOutput> m_Output = std::make_shared<LoopbackOutput>();
     SoundManager* m_Sounds = nullptr;
 };
+
+// The whole game in its lobby, with the sound switch off, so that music alone can be heard.
+class GameMixTest : public ListeningTest {
+protected:
+    GameMixTest() {
+        App::RegisterComponents();
+        Engine::Scene::Load(Testing::SourcePath("assets/scene/Main.yaml"));
+        for (double waited = 0; !Find("UI/Lobby/LobbyWindow").IsActiveInHierarchy(); waited += FrameLength) {
+            if (waited > 10) throw std::runtime_error("the lobby has not opened");
+            RunFrames();
+        }
+        AccountManager::SetSoundOnOff(false);
+    }
+};
+
+TEST_F(GameMixTest, ARunIsHeardFromItsEntryThroughItsStageMusic) {
+    SoundManager& sounds = *SoundManager::instance();
+    sounds.GetAudioClip(SoundId::Stage1Music)->WaitForSamples();
+    PlayManager::instance()->EnterGame(1, false, ClassManager::Kind_Class::Count);
+    // The count-down, and play under way.
+    const double run = Testing::Rms(Listen(5));
+    // Once the channel's gain has settled, nothing else is heard.
+    sounds.MuteBGM();
+    Listen(0.2);
+    const double withoutMusic = Testing::Rms(Listen(1));
+
+    // The music lies near -25 dB of full scale.
+    EXPECT_GT(run, 0.01);
+    EXPECT_LT(withoutMusic, run / 100);
+}
 
 TEST_F(MixTest, MusicLoopsWithoutAClickOrAGap) {
     for (const SoundId id : {SoundId::LobbyMusic, SoundId::Stage1Music, SoundId::Stage2Music}) {
