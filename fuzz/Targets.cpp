@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Bitmap.h"
+#include "engine/render/PictureCheck.h"
 #include "engine/scene/Application.h"
 #include "framework/core/data/CSVData.h"
 #include "framework/services/cloud/CloudData.h"
@@ -104,9 +106,18 @@ void Promotion(std::string_view bytes) try {
     // The answer to JSON that is no list.
 }
 
+// What the check lets through is decoded, and nothing it refuses ever decodes.
+void Pictures(std::string_view bytes) {
+    const bool refused = !Engine::PictureCheck::Refusal(bytes).empty();
+    const std::optional<Engine::Bitmap> bitmap = Engine::Bitmap::Decode(bytes);
+    Expect(!refused || !bitmap, "a refused picture was decoded");
+    Expect(!bitmap || std::max(bitmap->Width(), bitmap->Height()) <= Engine::Bitmap::LargestSide,
+           "a picture is too large");
+}
+
 constexpr Target All[] = {
     {"Records", Records}, {"StoredValues", StoredValues}, {"Preferences", Preferences}, {"Backup", Backup},
-    {"Table", Table},     {"TimeReplies", TimeReplies},   {"Promotion", Promotion},
+    {"Table", Table},     {"TimeReplies", TimeReplies},   {"Promotion", Promotion},     {"Pictures", Pictures},
 };
 
 }  // namespace

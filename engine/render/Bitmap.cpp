@@ -7,42 +7,16 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/render/PictureCheck.h"
+
 namespace Engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
-constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
-constexpr std::string_view JpegSignature = "\xff\xd8";
-
 Stream ReadFrom(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), Truncate(static_cast<double>(bytes.size()))), SDL_RWclose};
-}
-
-// Bytes past the end read as 0.
-std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
-    std::uint32_t value = 0;
-    for (std::size_t i = at; i < at + length; ++i) {
-        value = value << 8 | (i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : 0u);
-    }
-    return value;
-}
-
-// The longer side that the file's header claims, or 0. A few bytes can claim gigabytes, so it is read before decoding.
-std::uint32_t ClaimedSide(std::string_view bytes) {
-    if (bytes.starts_with(PngSignature)) {
-        return bytes.find("IHDR") == 12 ? std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)) : 0;
-    }
-    if (!bytes.starts_with(JpegSignature)) return 0;
-    for (std::size_t at = JpegSignature.size(); BigEndian(bytes, at, 1) == 0xff;) {
-        const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
-        if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda)) break;
-        const bool startsFrame = marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (startsFrame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
-        at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);
-    }
-    return 0;
 }
 
 Pixel* RowOf(const Surface& surface, int rowFromTop) {
@@ -87,9 +61,8 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
       m_Pixels(static_cast<std::size_t>(m_Width) * m_Height, fill) {}
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    const std::uint32_t side = ClaimedSide(bytes);
-    if (side == 0 || side > LargestSide) return std::nullopt;
-    const auto load = bytes.starts_with(PngSignature) ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    if (!PictureCheck::Refusal(bytes).empty()) return std::nullopt;
+    const auto load = bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
     return FromSurface(load(ReadFrom(bytes).get()), LargestSide, LargestSide);
 }
 

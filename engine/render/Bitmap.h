@@ -30,7 +30,8 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    // PNG or JPEG. The bytes need not be trusted: anything else, anything broken or too large gives nothing.
+    // PNG or JPEG. The bytes need not be trusted: anything else, anything broken or too large, and anything that
+    // PictureCheck refuses gives nothing. What passes can still take a good part of a second; see PictureQueue.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     // As large as fits the given size in the drawing's own proportions. Nothing for a broken drawing.
     static std::optional<Bitmap> FromSvg(std::string_view svg, int width, int height);

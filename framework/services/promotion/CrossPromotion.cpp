@@ -1,7 +1,10 @@
 #include "framework/services/promotion/CrossPromotion.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "engine/render/PictureCheck.h"
+#include "engine/render/PictureQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Random.h"
@@ -31,10 +34,27 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 // `response` must outlive the routine.
-Engine::Routine CoDownload(std::string url, Platform::HttpResponse& response) {
-    const std::unique_ptr<Platform::HttpRequest> request = Device().http->Get(url);
+Engine::Routine CoDownload(std::string url, Platform::HttpResponse& response, Platform::HttpLimits limits = {}) {
+    const std::unique_ptr<Platform::HttpRequest> request = Device().http->Get(url, limits);
     while (!request->IsDone()) co_await Engine::NextFrame();
     response = request->Response();
+}
+
+// Bytes that the check refuses never reach a decoder; the rest are decoded on the picture queue's thread while the
+// frames go on. `picture` and `error` must outlive the routine, and are left alone unless it fails.
+Engine::Routine CoDecode(std::string bytes, CrossPromotion::Picture& picture, std::string& error) {
+    if (const std::string_view refusal = Engine::PictureCheck::Refusal(bytes); !refusal.empty()) {
+        error = refusal;
+        co_return;
+    }
+    const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+    std::future<Engine::PictureQueue::Decoded> decoded = queue->Add(std::move(bytes));
+    while (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Engine::NextFrame();
+    if (std::optional<Engine::Bitmap> bitmap = decoded.get()) {
+        picture = std::make_shared<Engine::Texture>(std::move(*bitmap));
+    } else {
+        error = "the image is broken";
+    }
 }
 
 bool IsSuccess(const Platform::HttpResponse& response) {
@@ -121,13 +141,18 @@ Engine::Routine CrossPromotion::CoLoadImage(Item item, ImageKind kind, EventEx::
     const std::string url = kind == ImageKind::Standard ? item.imageUrl : item.imageUrlBanner;
     if (url.empty()) co_return onFailed("url is empty");
 
-    Picture picture = LoadSavedImage(item, kind);
+    Picture picture;
+    std::string error;
+    if (std::optional<std::string> saved = ReadSavedImage(item, kind)) {
+        co_await CoDecode(std::move(*saved), picture, error);
+        if (!picture) ForgetSavedImage(item, kind, error);
+    }
     if (!picture) {
         Platform::HttpResponse response;
-        co_await CoDownload(url, response);
-        if (IsSuccess(response)) picture = Engine::Texture::Decode(response.body);
+        co_await CoDownload(url, response, {.bytes = Engine::PictureCheck::LargestFile});
+        error = response.error;
+        if (IsSuccess(response)) co_await CoDecode(response.body, picture, error);
         if (!picture) {
-            const std::string error = IsSuccess(response) ? "the image is broken or too large" : response.error;
             DebugEmpty::LogErrorFormat("CrossPromotion.CoLoadImage({0}) is failed! - {1}", item.name, error);
             co_return onFailed(error);
         }
@@ -219,9 +244,9 @@ void CrossPromotion::OnImageLoaded(ImageKind kind) {
     onOpenedCrossPromotion.Call();
 }
 
-CrossPromotion::Picture CrossPromotion::LoadSavedImage(const Item& item, ImageKind kind) {
+std::optional<std::string> CrossPromotion::ReadSavedImage(const Item& item, ImageKind kind) {
     const std::string name = GetSavedImageFileName(item, kind);
-    if (name.empty() || !IsVersionSaved(name, item.version)) return nullptr;
+    if (name.empty() || !IsVersionSaved(name, item.version)) return std::nullopt;
 
     const std::string folder = GetImageSavePath();
     const std::string file = GetImageSavePath(name);
@@ -229,14 +254,22 @@ CrossPromotion::Picture CrossPromotion::LoadSavedImage(const Item& item, ImageKi
         DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! path({1}) is not exist", name, folder);
     } else if (!Device().files->Exists(file)) {
         DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! file({1}) is not exist", name, file);
-    } else if (Picture picture = Engine::Texture::Decode(Device().files->Read(file).value_or(""))) {
-        return picture;
+    } else if (std::optional<std::string> bytes = Device().files->Read(file)) {
+        return bytes;
     } else {
-        DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! - {1}", name, "the image is broken");
+        DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! - {1}", name, "the file cannot be read");
     }
     // Without its version, the next download takes the lost file's place.
     Device().preferences->DeleteKey(name);
-    return nullptr;
+    return std::nullopt;
+}
+
+// A cached file is outside bytes too: one that fails is not tried again at every start.
+void CrossPromotion::ForgetSavedImage(const Item& item, ImageKind kind, const std::string& error) {
+    const std::string name = GetSavedImageFileName(item, kind);
+    DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! - {1}", name, error);
+    Device().preferences->DeleteKey(name);
+    Device().files->Remove(GetImageSavePath(name));
 }
 
 void CrossPromotion::SaveImage(std::string_view bytes, const Item& item, ImageKind kind) {

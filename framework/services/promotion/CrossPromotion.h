@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/core/components/SceneSingleton.h"
@@ -17,7 +18,8 @@ class Texture;
 
 namespace Zentri {
 
-// Once a day, shows the game that the downloaded list has this one promote. Images are cached by their version.
+// Once a day, shows the game that the downloaded list has this one promote. Images are cached by their version, and
+// decoded away from the main thread, fresh or cached, so that no frame waits for one.
 class CrossPromotion : public SceneSingleton<CrossPromotion> {
 public:
     enum class ImageKind { Standard, Banner };
@@ -82,7 +84,9 @@ private:
     static Engine::Routine CoGetRequest(std::string uri, EventEx::On<> onSuccess, OnFailed onFailed);
     void Show();
     void OnImageLoaded(ImageKind kind);
-    static Picture LoadSavedImage(const Item& item, ImageKind kind);
+    // The cached file's bytes when its version is the item's.
+    static std::optional<std::string> ReadSavedImage(const Item& item, ImageKind kind);
+    static void ForgetSavedImage(const Item& item, ImageKind kind, const std::string& error);
     static void SaveImage(std::string_view bytes, const Item& item, ImageKind kind);
 
     static inline std::string s_szLoadingConfigUrl;

@@ -3,13 +3,19 @@
 #include <thread>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PictureCheck.h"
+#include "engine/render/PictureQueue.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/time/DateTime.h"
 #include "framework/services/promotion/UIButtonOtherGame.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Preferences.h"
 #include "tests/framework/services/ServiceTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/Pictures.h"
 
 namespace Zentri {
 namespace {
@@ -59,15 +65,22 @@ protected:
         return Find("Promotion/Popup").IsActive();
     }
 
-    // The loopback server answers on threads of its own.
+    // The loopback server answers, and pictures are decoded, on threads of their own. A reply that lands while it
+    // is asked about reaches its routine a frame later, so quiet must hold for two frames.
     void AwaitQuiet() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        do {
+        for (int quietFrames = 0; quietFrames < 2 && std::chrono::steady_clock::now() < deadline;) {
             RunFrames();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } while ((CrossPromotion::isLoading() || Engine::Device().http->IsAnyRequestInFlight()) &&
-                 std::chrono::steady_clock::now() < deadline);
+            const bool quiet = !CrossPromotion::isLoading() && !Engine::Device().http->IsAnyRequestInFlight() &&
+                               !Engine::PictureQueue::IsAnyPictureWaiting();
+            quietFrames = quiet ? quietFrames + 1 : 0;
+        }
         RunFrames();
+    }
+
+    static std::string Cached(const std::string& name) {
+        return Engine::Device().files->Read(CrossPromotion::GetImageSavePath(name)).value_or("");
     }
 
     static int Today() { return DateTime::UtcNow().Day(); }
@@ -132,6 +145,77 @@ TEST_F(CrossPromotionShow, TheBannerShowsARandomGameAndIsFetchedOnce) {
     EXPECT_LT(shown, 20);
     EXPECT_EQ(m_Server.RequestCount("/picture"), 2);
     EXPECT_EQ(Engine::Device().preferences->GetInt("Other_Banner", -1), 1);
+}
+
+TEST_F(CrossPromotionShow, AHostilePictureFailsTheShowAndIsNeverCached) {
+    Publish({Own("Other"), Other()});
+    const std::string jpeg = Testing::GreyJpeg(64, 64);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"many compressed texts", Testing::PngWith(std::vector(500, Testing::PngChunk("zTXt", "k\0\0xx")))},
+        {"a huge international text",
+         Testing::PngWith({Testing::PngChunk("iTXt", "k\0\0\0\0\0" + std::string(1 << 20, 'x'))})},
+        {"100000 x 100000 pixels", Testing::PngClaiming(100000, 100000)},
+        {"1000 scans", Testing::GreyJpeg(4096, 4096, 1000)},
+        {"a JPEG cut short", jpeg.substr(0, jpeg.size() / 2)},
+        {"a JPEG segment length of 0", std::string("\xff\xd8\xff\xe1\x00\x00", 6) + jpeg.substr(2)},
+    };
+    for (const auto& each : cases) {
+        m_Server.Reply("/picture", each.bytes);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Shows()) << each.what;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << each.what;
+        EXPECT_EQ(Engine::Device().preferences->GetInt("Other_Standard", -1), -1) << each.what;
+        EXPECT_EQ(Cached("Other_Standard"), "") << each.what;
+    }
+    EXPECT_EQ(m_Opened, 0);
+
+    m_Server.Reply("/picture", jpeg);
+    EXPECT_TRUE(Shows());
+    EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), 64);
+    EXPECT_EQ(Cached("Other_Standard"), jpeg);
+}
+
+// The cache folder is outside input too. A file that fails is dropped, so that it is not read again at every start.
+TEST_F(CrossPromotionShow, AHostileCachedPictureIsDroppedAndFetchedAgain) {
+    Publish({Own("Other"), Other()});
+    Engine::Device().files->Write(CrossPromotion::GetImageSavePath("Other_Standard"),
+                                  Testing::GreyJpeg(4096, 4096, 1000));
+    Engine::Device().preferences->SetInt("Other_Standard", 1);
+    EXPECT_TRUE(Shows());
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 1);
+    EXPECT_EQ(Cached("Other_Standard"), Engine::Bitmap(8, 8).EncodePng());
+    EXPECT_TRUE(Shows());
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 1);
+}
+
+// The largest picture that passes the check takes a good part of a second to decode, fresh and from the cache; the
+// frames go on meanwhile, and each takes no longer than one without it.
+TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
+    Publish({Own("Other"), Other()});
+    m_Server.Reply("/picture", Testing::GreyJpeg(Engine::Bitmap::LargestSide, Engine::Bitmap::LargestSide,
+                                                 Engine::PictureCheck::MostJpegScans));
+    for (const char* from : {"the download", "the cache"}) {
+        Engine::Device().preferences->SetInt(CrossPromotion::PlayerPrefKey_CrossPromotion, 0);
+        CrossPromotion::Initialize();
+        int framesWhileDecoding = 0;
+        std::chrono::steady_clock::duration longest{};
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!Find("Promotion/Popup").IsActive() && std::chrono::steady_clock::now() < deadline) {
+            const auto start = std::chrono::steady_clock::now();
+            RunFrames();
+            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            framesWhileDecoding += Engine::PictureQueue::IsAnyPictureWaiting();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(Find("Promotion/Popup").IsActive()) << from;
+        EXPECT_GT(framesWhileDecoding, 5) << from;
+        EXPECT_LT(longest, std::chrono::milliseconds(100)) << from;
+        Find("Promotion/Popup").SetActive(false);
+    }
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 1);
 }
 
 TEST(CrossPromotionInfo, AMissingKeyReadsAsEmptyAndAWrongOneRejectsTheList) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+// Decodes pictures from outside on a thread of its own, in the order given, so that no frame waits for one. The main
+// thread asks each frame whether the bitmap is ready, and only makes the texture.
+class PictureQueue {
+public:
+    using Decoded = std::optional<Bitmap>;
+
+    // It lives as long as someone holds it. A picture still waiting then is dropped.
+    static std::shared_ptr<PictureQueue> Shared();
+    // Whether a picture given to the shared queue is still being decoded. Tests wait on this; the game never does.
+    static bool IsAnyPictureWaiting();
+
+    // Nothing in the end for bytes that Bitmap::Decode refuses. Dropping the future abandons nothing but the result.
+    std::future<Decoded> Add(std::string bytes);
+
+private:
+    using Job = std::packaged_task<Decoded()>;
+
+    void Work(const std::stop_token& stop);
+    // An invalid job when it is time to stop.
+    Job TakeJob(const std::stop_token& stop);
+
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Added;
+    std::deque<Job> m_Jobs;
+    int m_Unfinished = 0;  // waiting or being decoded
+    std::jthread m_Thread{[this](const std::stop_token& stop) { Work(stop); }};
+};
+
+}  // namespace Engine

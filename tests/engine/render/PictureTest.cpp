@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/PictureCheck.h"
+#include "engine/render/PictureQueue.h"
+#include "tests/support/Pictures.h"
+
+namespace Engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Testing::GreyJpeg;
+using Testing::PngChunk;
+using Testing::PngWith;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+std::string Repeated(const std::string& chunk, int count) {
+    std::string chunks;
+    for (int i = 0; i < count; ++i) chunks += chunk;
+    return chunks;
+}
+
+std::string Text(std::string_view type, std::string_view keyword, std::string_view text) {
+    const std::string header = type == "iTXt" ? std::string("\0\0\0\0\0", 5) : std::string(1, '\0');
+    return PngChunk(type, std::string(keyword) + header.substr(0, type == "iTXt" ? 5 : 1) + std::string(text));
+}
+
+// Each of these once kept the decoder busy for seconds, or would have sent it round for ever.
+TEST(PictureCheck, HostileStructuresAreRefusedBeforeAnyDecoderSeesThem) {
+    const std::string jpeg = GreyJpeg(64, 64);
+    const std::string frameStart = jpeg.substr(0, jpeg.find("\xff\xc0"));
+    std::string loopingJpeg = frameStart + std::string("\xff\xe1\x00\x00", 4) + jpeg.substr(frameStart.size());
+    std::string shortSegment = frameStart + std::string("\xff\xe1\x00\x01", 4) + jpeg.substr(frameStart.size());
+    std::string twoFrames = jpeg;
+    twoFrames.insert(twoFrames.find("\xff\xda"), jpeg.substr(jpeg.find("\xff\xc0"), 13));
+    std::string arithmetic = jpeg;
+    arithmetic[jpeg.find("\xff\xc0") + 1] = '\xc9';
+    std::string huge = PngWith({});
+    huge.insert(33, std::string(PictureCheck::LargestFile, 'x'));
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* refusal;
+    } cases[] = {
+        {"a PNG with many compressed texts", PngWith({Repeated(PngChunk("zTXt", "k\0\0xx"), 1000)}), "compressed text"},
+        {"a PNG with one compressed international text", PngWith({PngChunk("iTXt", std::string("k\0\1\0\0\0xx", 8))}),
+         "compressed text"},
+        {"a PNG with a huge international text", PngWith({Text("iTXt", "k", std::string(1 << 20, 'x'))}),
+         "too much text"},
+        {"a PNG with too many texts", PngWith({Repeated(Text("tEXt", "k", "x"), PictureCheck::MostPngTexts + 1)}),
+         "too much text"},
+        {"a PNG with two colour profiles", PngWith({PngChunk("iCCP", "p\0\0x"), PngChunk("iCCP", "p\0\0x")}),
+         "colour profile"},
+        {"a PNG with too many chunks", PngWith({Repeated(PngChunk("teSt", ""), PictureCheck::MostPngChunks)}),
+         "too many chunks"},
+        {"a PNG of 100000 x 100000", Testing::PngClaiming(100000, 100000), "too large"},
+        {"a PNG of 0 x 8", Testing::PngClaiming(0, 8), "no size"},
+        {"a PNG whose header is not first", PngWith({}).replace(12, 4, "IHDX"), "header"},
+        {"a PNG whose chunk runs past the end", PngWith({}).substr(0, 48), "past the end"},
+        {"a PNG without its end", PngWith({}).substr(0, PngWith({}).size() - 12), "cut short"},
+        {"a picture file over the size limit", huge, "too large"},
+        {"a JPEG of 1000 scans", GreyJpeg(4096, 4096, 1000), "too many scans"},
+        {"a JPEG cut in its scan", jpeg.substr(0, jpeg.size() - 6), "cut short"},
+        {"a JPEG cut in its tables", jpeg.substr(0, 30), "past the end"},
+        {"a JPEG whose segment length is 0", loopingJpeg, "shorter than its own length"},
+        {"a JPEG whose segment length is 1", shortSegment, "shorter than its own length"},
+        {"a JPEG of 5000 x 8", GreyJpeg(5000, 8), "too large"},
+        {"a JPEG with two frames", twoFrames, "more than one frame"},
+        {"an arithmetic-coded JPEG", arithmetic, "not read"},
+        {"a JPEG with too many segments",
+         frameStart + Repeated(std::string("\xff\xfe\x00\x02", 4), PictureCheck::MostJpegSegments) +
+             jpeg.substr(frameStart.size()),
+         "too many segments"},
+        {"neither PNG nor JPEG", "<html>", "neither"},
+    };
+    for (const auto& each : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT(std::string(PictureCheck::Refusal(each.bytes)), testing::HasSubstr(each.refusal)) << each.what;
+        EXPECT_LT(SecondsSince(start), 0.05) << each.what;
+        EXPECT_FALSE(Bitmap::Decode(each.bytes)) << each.what;
+    }
+}
+
+TEST(PictureCheck, OrdinaryPicturesPassAndDecode) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int width;
+        int height;
+    } cases[] = {
+        {"a PNG with notes and a profile",
+         PngWith({Repeated(Text("tEXt", "Comment", "made here"), PictureCheck::MostPngTexts - 1),
+                  Text("iTXt", "XML:com.adobe.xmp", std::string(40000, ' ')), PngChunk("iCCP", "p\0\0x")}),
+         8, 8},
+        {"a JPEG in one scan", GreyJpeg(20, 12), 20, 12},
+        {"a progressive JPEG", GreyJpeg(24, 40, 10), 24, 40},
+        {"a progressive JPEG of the most scans", GreyJpeg(16, 16, PictureCheck::MostJpegScans), 16, 16},
+        {"a JPEG with data after its end", GreyJpeg(8, 8) + "trailing", 8, 8},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(PictureCheck::Refusal(each.bytes), "") << each.what;
+        const std::optional<Bitmap> bitmap = Bitmap::Decode(each.bytes);
+        ASSERT_TRUE(bitmap) << each.what;
+        EXPECT_EQ(bitmap->Size(), Vector2(each.width, each.height)) << each.what;
+    }
+    EXPECT_EQ(Bitmap::Decode(GreyJpeg(8, 8, 3))->At(3, 3), (Pixel{128, 128, 128, 255}));
+}
+
+// A large progressive picture that passes the check still takes the decoder a good part of a second.
+TEST(PictureQueue, TheCallerNeverWaitsForADecode) {
+    const std::string slow = GreyJpeg(Bitmap::LargestSide, Bitmap::LargestSide, PictureCheck::MostJpegScans);
+    const std::shared_ptr<PictureQueue> queue = PictureQueue::Shared();
+
+    const auto start = std::chrono::steady_clock::now();
+    std::future<PictureQueue::Decoded> first = queue->Add(slow);
+    std::future<PictureQueue::Decoded> second = queue->Add(GreyJpeg(8, 8));
+    std::future<PictureQueue::Decoded> refused = queue->Add("<html>");
+    EXPECT_LT(SecondsSince(start), 0.01);
+    EXPECT_EQ(first.wait_for(0s), std::future_status::timeout);
+    EXPECT_TRUE(PictureQueue::IsAnyPictureWaiting());
+
+    EXPECT_EQ(first.get()->Width(), Bitmap::LargestSide);
+    EXPECT_EQ(second.get()->Width(), 8);
+    EXPECT_FALSE(refused.get());
+    while (PictureQueue::IsAnyPictureWaiting()) std::this_thread::yield();
+
+    // A picture whose result nobody waits for any more is dropped with the queue, which waits at most for the one
+    // being decoded.
+    queue->Add(slow);
+    queue->Add(slow);
+}
+
+}  // namespace
+}  // namespace Engine
