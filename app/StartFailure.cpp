@@ -6,12 +6,30 @@
 #include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/Disk.h"
 #include "platform/desktop/Notice.h"
+#include "platform/desktop/PreferenceFile.h"
 
 namespace App {
 
 using Zentri::StringLocalizer;
 
-std::string StartFailureText(const std::exception& error, const std::string& language) {
+namespace {
+
+StringLocalizer::LANGUAGE PlayersLanguage(const std::string& dataFolder, const std::string& deviceLanguage) {
+    using enum StringLocalizer::LANGUAGE;
+    const int chosen =
+        dataFolder.empty()
+            ? static_cast<int>(NONE)
+            : Platform::PreferenceFile::Peek(dataFolder, StringLocalizer::PREFS_KEY_LANGUAGE, static_cast<int>(NONE));
+    if (chosen == static_cast<int>(KOREAN) || chosen == static_cast<int>(ENGLISH)) {
+        return static_cast<StringLocalizer::LANGUAGE>(chosen);
+    }
+    return deviceLanguage == "ko" ? KOREAN : ENGLISH;
+}
+
+}  // namespace
+
+std::string StartFailureText(const std::exception& error, const std::string& dataFolder,
+                             const std::string& deviceLanguage) {
     const auto* notice = dynamic_cast<const Platform::NoticeError*>(&error);
     if (!notice) return {};
     // The scene is not loaded, so the table is read here; failing that, the English message stands in.
@@ -19,8 +37,7 @@ std::string StartFailureText(const std::exception& error, const std::string& lan
     try {
         const std::string table =
             Platform::Disk::Read(Platform::DesktopFiles::FindAssetFolder() + "/resources/Localization/Texts.csv");
-        const auto column = language == "ko" ? StringLocalizer::LANGUAGE::KOREAN : StringLocalizer::LANGUAGE::ENGLISH;
-        if (StringLocalizer::ParseTable(table, column)) {
+        if (StringLocalizer::ParseTable(table, PlayersLanguage(dataFolder, deviceLanguage))) {
             text = StringLocalizer::GetLocalizedString(Platform::NoticeTextKey(notice->Notice().kind));
         }
     } catch (const std::exception&) {
@@ -31,10 +48,10 @@ std::string StartFailureText(const std::exception& error, const std::string& lan
     return text;
 }
 
-void ReportStartFailure(const std::exception& error, const std::string& language, bool showBox) {
+void ReportStartFailure(const std::exception& error, const std::string& dataFolder, const std::string& deviceLanguage) {
     Platform::Notice(error.what());
-    const std::string text = StartFailureText(error, language);
-    if (!showBox || text.empty()) return;
+    const std::string text = StartFailureText(error, dataFolder, deviceLanguage);
+    if (text.empty()) return;
     const std::string title = StringLocalizer::GetLocalizedString("NOTICE_TITLE");
     // Without a display there is no box, and stderr has said it already.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
         App::RunMainLoop(host.Application(), *window);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        App::ReportStartFailure(error, options.language, true);
+        App::ReportStartFailure(error, options.dataFolder, options.language);
         return EXIT_FAILURE;
     }
 }

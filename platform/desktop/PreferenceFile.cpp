@@ -201,6 +201,21 @@ PreferenceFile::PreferenceFile(const std::string& folder)
     }
 }
 
+int PreferenceFile::Peek(const std::string& folder, const std::string& key, int fallback) {
+    for (const std::string& file : {folder + "/prefs.json", folder + "/prefs.json.bak"}) {
+        try {
+            const Copy copy = ReadCopy(file);
+            if (copy.state == Copy::State::Missing || copy.state == Copy::State::Damaged) continue;
+            const auto entry = copy.values.find(key);
+            const int* value = entry == copy.values.end() ? nullptr : std::get_if<int>(&entry->second);
+            return value ? *value : fallback;
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return fallback;
+}
+
 int PreferenceFile::GetInt(const std::string& key, int fallback) const {
     return Get(key, fallback);
 }

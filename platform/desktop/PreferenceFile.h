@@ -21,6 +21,10 @@ public:
     // has no digest is read as it stands only when no last good copy is beside it.
     explicit PreferenceFile(const std::string& folder);
 
+    // An integer from the folder's save, read without changing a file; for a game that cannot start to speak the
+    // player's language. The fallback when the save is missing, damaged or has no such integer.
+    static int Peek(const std::string& folder, const std::string& key, int fallback);
+
     int GetInt(const std::string& key, int fallback = 0) const override;
     float GetFloat(const std::string& key, float fallback = 0) const override;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
