@@ -190,8 +190,7 @@ void Append(const std::string& path, std::string_view bytes) {
         file.WriteAll(bytes);
     } catch (...) {
         // The failed write is the error to report, whether or not this succeeds.
-        if (ftruncate(file.Number(), size) != 0) {
-        }
+        [[maybe_unused]] const int ignored = ftruncate(file.Number(), size);
         throw;
     }
 }
