@@ -33,7 +33,6 @@ const std::map<std::string, Stat> SkillWords = {
     {"cooldown", Stat::CoolRate},
     {"both cooldowns", Stat::CoolRate},
     {"duration", Stat::DurationRate},
-    {"burn time", Stat::FireDuration},
     {"bolts", Stat::FireCount},
     {"missiles", Stat::FireCount},
     {"meteors", Stat::FireCount},
@@ -63,7 +62,11 @@ Bonuses Promised(const std::string& list) {
         const std::size_t sign = entry.find_last_of("+-");
         std::string what = entry.substr(0, sign - 1);
         what[0] = static_cast<char>(std::tolower(what[0]));
-        if (SkillWords.contains(what)) what = Engine::EnumName(SkillWords.at(what));
+        // A duration in seconds is the flame's own time, which adds; one in per cent scales a skill's time.
+        if (what == "duration" && entry.ends_with(" s"))
+            what = Engine::EnumName(Stat::FireDuration);
+        else if (SkillWords.contains(what))
+            what = Engine::EnumName(SkillWords.at(what));
         Add(bonuses, what, std::stod(entry.substr(sign)) / (entry.ends_with('%') ? 100 : 1));
     }
     return bonuses;
