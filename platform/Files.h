@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
 
     virtual bool Exists(const std::string& path) const = 0;
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
+    // Nothing, and no more read than that, for a file of over `most` bytes: one from outside may be of any size.
+    virtual std::optional<std::string> ReadAtMost(const std::string& path, std::size_t most) const = 0;
     // Replaces the file in one step, making its folder if need be. A failure leaves the old file intact.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;
     virtual bool Append(const std::string& path, std::string_view bytes) = 0;

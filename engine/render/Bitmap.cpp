@@ -117,4 +117,14 @@ Bitmap Bitmap::Resized(int width, int height) const {
     return resized;
 }
 
+Bitmap Bitmap::Shrunk(int longestSide) const {
+    const long longer = std::max(m_Width, m_Height);
+    if (longer <= longestSide) return *this;
+    // Rounded to the nearest pixel, and never to nothing: a picture of 4096 x 1 shrinks to 1024 x 1.
+    const auto side = [&](long length) {
+        return static_cast<int>(std::max(1L, (length * longestSide + longer / 2) / longer));
+    };
+    return Resized(side(m_Width), side(m_Height));
+}
+
 }  // namespace Engine

@@ -47,6 +47,8 @@ public:
 
     // Each new pixel is the mean of those it covers.
     Bitmap Resized(int width, int height) const;
+    // In its own proportions, with neither side longer than `longestSide`: itself when it fits already.
+    Bitmap Shrunk(int longestSide) const;
 
 private:
     int m_Width = 0;

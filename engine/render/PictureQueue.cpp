@@ -1,5 +1,7 @@
 #include "engine/render/PictureQueue.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -23,8 +25,12 @@ bool PictureQueue::IsAnyPictureWaiting() {
     return queue->m_Unfinished > 0;
 }
 
-std::future<PictureQueue::Decoded> PictureQueue::Add(std::string bytes) {
-    Job job([bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
+std::future<PictureQueue::Decoded> PictureQueue::Add(std::string bytes, int longestSide) {
+    Job job([bytes = std::move(bytes), longestSide] {
+        Decoded bitmap = Bitmap::Decode(bytes);
+        if (bitmap && std::max(bitmap->Width(), bitmap->Height()) > longestSide) bitmap = bitmap->Shrunk(longestSide);
+        return bitmap;
+    });
     std::future<Decoded> decoded = job.get_future();
 
     const std::lock_guard lock(m_Mutex);

@@ -24,8 +24,10 @@ public:
     // Whether a picture given to the shared queue is still being decoded. Tests wait on this; the game never does.
     static bool IsAnyPictureWaiting();
 
-    // Nothing in the end for bytes that Bitmap::Decode refuses. Dropping the future abandons nothing but the result.
-    std::future<Decoded> Add(std::string bytes);
+    // Nothing in the end for bytes that Bitmap::Decode refuses. A picture with a side longer than `longestSide` is
+    // shrunk to it here as well, since the main thread's upload of a large one would take several frames' time.
+    // Dropping the future abandons nothing but the result.
+    std::future<Decoded> Add(std::string bytes, int longestSide = Bitmap::LargestSide);
 
 private:
     using Job = std::packaged_task<Decoded()>;

@@ -71,8 +71,12 @@ bool DesktopFiles::Exists(const std::string& path) const {
 }
 
 std::optional<std::string> DesktopFiles::Read(const std::string& path) const {
+    return ReadAtMost(path, Disk::NoLimit);
+}
+
+std::optional<std::string> DesktopFiles::ReadAtMost(const std::string& path, std::size_t most) const {
     try {
-        return Disk::Read(path);
+        return Disk::Read(path, most);
     } catch (const std::system_error&) {
         return std::nullopt;
     }

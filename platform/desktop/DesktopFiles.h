@@ -22,6 +22,7 @@ public:
 
     bool Exists(const std::string& path) const override;
     std::optional<std::string> Read(const std::string& path) const override;
+    std::optional<std::string> ReadAtMost(const std::string& path, std::size_t most) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool Remove(const std::string& path) override;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -138,12 +139,17 @@ Descriptor::~Descriptor() {
     close(m_Number);
 }
 
-std::string Descriptor::ReadAll() const {
+// The size is asked first, and the reads stop one byte past `most`, so that a file that grows meanwhile fails too.
+std::string Descriptor::ReadAll(std::size_t most) const {
+    struct stat file {};
+    if (fstat(m_Number, &file) != 0) Fail("read", m_Path);
+    if (static_cast<std::uintmax_t>(file.st_size) > most) Fail("read", m_Path, EFBIG);
     std::string bytes;
     char block[1 << 16];
-    while (const ssize_t count = read(m_Number, block, sizeof block)) {
+    while (const ssize_t count = read(m_Number, block, std::min(sizeof block - 1, most - bytes.size()) + 1)) {
         if (count < 0 && errno != EINTR) Fail("read", m_Path);
         if (count > 0) bytes.append(block, count);
+        if (bytes.size() > most) Fail("read", m_Path, EFBIG);
     }
     return bytes;
 }
@@ -161,8 +167,8 @@ void Descriptor::Sync() const {
     if (fsync(m_Number) != 0 && errno != EINVAL) Fail("write", m_Path);
 }
 
-std::string Read(const std::string& path) {
-    return Descriptor(path, O_RDONLY).ReadAll();
+std::string Read(const std::string& path, std::size_t most) {
+    return Descriptor(path, O_RDONLY).ReadAll(most);
 }
 
 void Replace(const std::string& path, std::string_view bytes, Durable durable) {

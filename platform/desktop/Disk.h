@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -11,6 +13,8 @@
 // where it would have held the game. A replaced file is renamed into place, which replaces a link without writing
 // through it.
 namespace Platform::Disk {
+
+constexpr std::size_t NoLimit = std::numeric_limits<std::size_t>::max();
 
 // A link, a pipe, a device or a socket stands where a file was expected. Its owner treats it as a damaged file.
 class NotAFile : public std::system_error {
@@ -27,7 +31,8 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     int Number() const { return m_Number; }
-    std::string ReadAll() const;
+    // A file of over `most` bytes fails, before a byte is read if it is that large already.
+    std::string ReadAll(std::size_t most = NoLimit) const;
     void WriteAll(std::string_view bytes) const;
     void Sync() const;
 
@@ -39,7 +44,7 @@ private:
 // Whether a write waits for the disk, and so survives a power cut as well as a crash.
 enum class Durable { No, Yes };
 
-std::string Read(const std::string& path);
+std::string Read(const std::string& path, std::size_t most = NoLimit);
 // Whenever this is interrupted, the file holds either its old bytes or the new ones.
 void Replace(const std::string& path, std::string_view bytes, Durable durable = Durable::Yes);
 // A failure takes back what was appended.

@@ -204,6 +204,34 @@ TEST(PlantedFiles, TheDiskReadsAndAppendsOnlyRegularFiles) {
     EXPECT_EQ(ReadFile(victim.File()), Victim::Bytes);
 }
 
+// A file from outside may be of any size. One over the limit gives nothing, and is not read: the case of 64 GB would
+// take the rest of the test's time.
+TEST(PlantedFiles, ABoundedReadGivesNothingForALargerFileAndReadsNoneOfIt) {
+    const Testing::TemporaryFolder folder;
+    const DesktopFiles files(folder.Path(), folder.Path());
+    const std::string file = folder.Path() + "/picture";
+    const struct {
+        std::uintmax_t size;
+        std::size_t most;
+        bool read;
+    } cases[] = {{0, 0, true},           {10, 10, true},          {11, 10, false},
+                 {200000, 200000, true}, {200001, 200000, false}, {std::uintmax_t{1} << 36, 4 << 20, false}};
+    const Testing::Deadline deadline;
+    for (const auto& [size, most, read] : cases) {
+        SCOPED_TRACE(size);
+        folder.Write("picture", "");
+        fs::resize_file(file, size);
+        const std::optional<std::string> bytes = files.ReadAtMost(file, most);
+        EXPECT_EQ(bytes.has_value(), read);
+        EXPECT_EQ(bytes.value_or("").size(), read ? size : 0);
+    }
+    const Victim victim;
+    fs::remove(file);
+    EXPECT_FALSE(files.ReadAtMost(file, 100));
+    fs::create_symlink(victim.File(), file);
+    EXPECT_FALSE(files.ReadAtMost(file, 100));
+}
+
 TEST(PlantedFiles, AnAnalyticsFileThatIsAPipeIsNotWritableAndHoldsNoEvent) {
     const Testing::TemporaryFolder folder;
     const std::string file = folder.Path() + "/events";

@@ -40,15 +40,16 @@ Engine::Routine CoDownload(std::string url, Platform::HttpResponse& response, Pl
     response = request->Response();
 }
 
-// Bytes that the check refuses never reach a decoder; the rest are decoded on the picture queue's thread while the
-// frames go on. `picture` and `error` must outlive the routine, and are left alone unless it fails.
+// Bytes that the check refuses never reach a decoder; the rest are decoded, and shrunk to what can be shown, on the
+// picture queue's thread while the frames go on. `picture` and `error` must outlive the routine, and are left alone
+// unless it fails.
 Engine::Routine CoDecode(std::string bytes, CrossPromotion::Picture& picture, std::string& error) {
     if (const std::string_view refusal = Engine::PictureCheck::Refusal(bytes); !refusal.empty()) {
         error = refusal;
         co_return;
     }
     const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
-    std::future<Engine::PictureQueue::Decoded> decoded = queue->Add(std::move(bytes));
+    std::future<Engine::PictureQueue::Decoded> decoded = queue->Add(std::move(bytes), CrossPromotion::LargestShownSide);
     while (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Engine::NextFrame();
     if (std::optional<Engine::Bitmap> bitmap = decoded.get()) {
         picture = std::make_shared<Engine::Texture>(std::move(*bitmap));
@@ -254,10 +255,11 @@ std::optional<std::string> CrossPromotion::ReadSavedImage(const Item& item, Imag
         DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! path({1}) is not exist", name, folder);
     } else if (!Device().files->Exists(file)) {
         DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! file({1}) is not exist", name, file);
-    } else if (std::optional<std::string> bytes = Device().files->Read(file)) {
+    } else if (std::optional<std::string> bytes = Device().files->ReadAtMost(file, Engine::PictureCheck::LargestFile)) {
         return bytes;
     } else {
-        DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! - {1}", name, "the file cannot be read");
+        ForgetSavedImage(item, kind, "the file cannot be read, or is larger than a picture may be");
+        return std::nullopt;
     }
     // Without its version, the next download takes the lost file's place.
     Device().preferences->DeleteKey(name);

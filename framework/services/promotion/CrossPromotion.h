@@ -28,6 +28,10 @@ public:
     using Picture = std::shared_ptr<const Engine::Texture>;
     using OnFailed = EventEx::On<std::string>;
 
+    // The popup shows its picture in a square of 536 units on the 720 units of the canvas's width, and the banner in
+    // 352 x 88, so not even a phone of twice that width shows one over 1072 pixels. A larger picture is shrunk as it
+    // is decoded, and this much reaches the graphics card within a frame.
+    static constexpr int LargestShownSide = 1024;
     static constexpr char CROSS_IMAGE_PATH[] = "CrossImage";
     static constexpr char PlayerPrefKey_CrossPromotion[] = "CrossPromotion";
     static constexpr char EventClickCross[] = "CROSS_PROMOTION_CLICKED";
@@ -84,7 +88,8 @@ private:
     static Engine::Routine CoGetRequest(std::string uri, EventEx::On<> onSuccess, OnFailed onFailed);
     void Show();
     void OnImageLoaded(ImageKind kind);
-    // The cached file's bytes when its version is the item's.
+    // The cached file's bytes when its version is the item's. One that cannot be read, or is larger than a picture
+    // may be, is forgotten unread.
     static std::optional<std::string> ReadSavedImage(const Item& item, ImageKind kind);
     static void ForgetSavedImage(const Item& item, ImageKind kind, const std::string& error);
     static void SaveImage(std::string_view bytes, const Item& item, ImageKind kind);

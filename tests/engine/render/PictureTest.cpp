@@ -112,6 +112,32 @@ TEST(PictureCheck, OrdinaryPicturesPassAndDecode) {
     EXPECT_EQ(Bitmap::Decode(GreyJpeg(8, 8, 3))->At(3, 3), (Pixel{128, 128, 128, 255}));
 }
 
+// What reaches the main thread is no larger than its user can show, as the upload of a large picture would hold a
+// frame for several.
+TEST(PictureQueue, APictureLargerThanItsUseIsShrunkInItsProportions) {
+    const struct {
+        int width;
+        int height;
+        int shrunkWidth;
+        int shrunkHeight;
+    } cases[] = {{4096, 4096, 1024, 1024}, {4096, 1024, 1024, 256},  {1000, 4096, 250, 1024}, {4096, 2, 1024, 1},
+                 {3000, 1001, 1024, 342},  {1024, 1024, 1024, 1024}, {300, 200, 300, 200}};
+    for (const auto& each : cases) {
+        const Bitmap shrunk = Bitmap(each.width, each.height, {90, 120, 150, 255}).Shrunk(1024);
+        EXPECT_EQ(shrunk.Size(), Vector2(each.shrunkWidth, each.shrunkHeight)) << each.width << " x " << each.height;
+        EXPECT_EQ(shrunk.At(shrunk.Width() - 1, shrunk.Height() - 1), (Pixel{90, 120, 150, 255}));
+    }
+
+    const std::shared_ptr<PictureQueue> queue = PictureQueue::Shared();
+    std::future<PictureQueue::Decoded> large = queue->Add(GreyJpeg(4000, 2000), 1000);
+    std::future<PictureQueue::Decoded> small = queue->Add(GreyJpeg(800, 600), 1000);
+    const std::optional<Bitmap> shrunk = large.get();
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->Size(), Vector2(1000, 500));
+    EXPECT_EQ(shrunk->At(500, 250), (Pixel{128, 128, 128, 255}));
+    EXPECT_EQ(small.get()->Size(), Vector2(800, 600));
+}
+
 // A large progressive picture that passes the check still takes the decoder a good part of a second.
 TEST(PictureQueue, TheCallerNeverWaitsForADecode) {
     const std::string slow = GreyJpeg(Bitmap::LargestSide, Bitmap::LargestSide, PictureCheck::MostJpegScans);

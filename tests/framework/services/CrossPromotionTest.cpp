@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/PictureCheck.h"
 #include "engine/render/PictureQueue.h"
 #include "engine/render/Texture.h"
@@ -24,6 +26,35 @@ using nlohmann::json;
 using Item = CrossPromotionInfo::Item;
 using Kind = CrossPromotion::ImageKind;
 
+// The device's files, telling how many bytes the longest read gave.
+class WatchedFiles final : public Platform::Files {
+public:
+    explicit WatchedFiles(std::shared_ptr<Platform::Files> files) : m_Files(std::move(files)) {}
+
+    std::string AssetFolder() const override { return m_Files->AssetFolder(); }
+    std::string DataFolder() const override { return m_Files->DataFolder(); }
+    std::string FontFile(bool bold) const override { return m_Files->FontFile(bold); }
+    bool Exists(const std::string& path) const override { return m_Files->Exists(path); }
+    std::optional<std::string> Read(const std::string& path) const override { return Noted(m_Files->Read(path)); }
+    std::optional<std::string> ReadAtMost(const std::string& path, std::size_t most) const override {
+        return Noted(m_Files->ReadAtMost(path, most));
+    }
+    bool Write(const std::string& path, std::string_view bytes) override { return m_Files->Write(path, bytes); }
+    bool Append(const std::string& path, std::string_view bytes) override { return m_Files->Append(path, bytes); }
+    bool Remove(const std::string& path) override { return m_Files->Remove(path); }
+    std::vector<std::string> List(const std::string& folder) const override { return m_Files->List(folder); }
+
+    mutable std::size_t m_LongestRead = 0;
+
+private:
+    std::optional<std::string> Noted(std::optional<std::string> bytes) const {
+        if (bytes) m_LongestRead = std::max(m_LongestRead, bytes->size());
+        return bytes;
+    }
+
+    std::shared_ptr<Platform::Files> m_Files;
+};
+
 // This game, as the settings name it, and the one that it promotes.
 class CrossPromotionShow : public Testing::ServiceTest {
 protected:
@@ -32,6 +63,7 @@ protected:
         m_Server.Reply("/picture", Engine::Bitmap(8, 8).EncodePng());
         Load(R"(
 - name: Promotion
+  Canvas: {}
   CrossPromotion: {m_objPopup: Popup, m_txtCrossGame: Title, ImgCrossGame: Picture}
   children:
     - {name: Popup, children: [{name: Title, Text: }, {name: Picture, RawImage: }]}
@@ -178,44 +210,83 @@ TEST_F(CrossPromotionShow, AHostilePictureFailsTheShowAndIsNeverCached) {
     EXPECT_EQ(Cached("Other_Standard"), jpeg);
 }
 
-// The cache folder is outside input too. A file that fails is dropped, so that it is not read again at every start.
+// The cache folder is outside input too. A file that fails is dropped, so that it is not read again at every start,
+// and one larger than a picture may be is not even read.
 TEST_F(CrossPromotionShow, AHostileCachedPictureIsDroppedAndFetchedAgain) {
     Publish({Own("Other"), Other()});
-    Engine::Device().files->Write(CrossPromotion::GetImageSavePath("Other_Standard"),
-                                  Testing::GreyJpeg(4096, 4096, 1000));
-    Engine::Device().preferences->SetInt("Other_Standard", 1);
-    EXPECT_TRUE(Shows());
-    EXPECT_EQ(m_Server.RequestCount("/picture"), 1);
-    EXPECT_EQ(Cached("Other_Standard"), Engine::Bitmap(8, 8).EncodePng());
-    EXPECT_TRUE(Shows());
-    EXPECT_EQ(m_Server.RequestCount("/picture"), 1);
+    const auto files = std::make_shared<WatchedFiles>(Engine::Device().files);
+    Engine::Device().files = files;
+    std::string oversized = Testing::PngWith({Testing::PngChunk("teSt", std::string(4 << 20, 'x'))});
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"a JPEG of 1000 scans", Testing::GreyJpeg(4096, 4096, 1000)}, {"a file over the limit", oversized}};
+    int requests = 0;
+    for (const auto& each : cases) {
+        files->Write(CrossPromotion::GetImageSavePath("Other_Standard"), each.bytes);
+        Engine::Device().preferences->SetInt("Other_Standard", 1);
+        files->m_LongestRead = 0;
+        EXPECT_TRUE(Shows()) << each.what;
+        EXPECT_LE(files->m_LongestRead, Engine::PictureCheck::LargestFile) << each.what;
+        EXPECT_EQ(m_Server.RequestCount("/picture"), ++requests) << each.what;
+        EXPECT_EQ(Cached("Other_Standard"), Engine::Bitmap(8, 8).EncodePng()) << each.what;
+        EXPECT_TRUE(Shows()) << each.what;
+        EXPECT_EQ(m_Server.RequestCount("/picture"), requests) << each.what;
+    }
 }
 
-// The largest picture that passes the check takes a good part of a second to decode, fresh and from the cache; the
-// frames go on meanwhile, and each takes no longer than one without it.
+// The largest picture that passes the check takes a good part of a second to decode, fresh and from the cache, and
+// one of the largest side would hold a frame for 70 ms as it reaches the graphics card. The frames go on meanwhile,
+// and none takes markedly longer than one that shows the popup: a loaded machine slows them all, so they are
+// compared, and the sixtieth of a second that a frame may take on a phone is room for the upload of a shrunk one.
 TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
+    using Clock = std::chrono::steady_clock;
+    // Reading a pixel back waits for the drawing to be done, as showing it on a screen would.
+    const auto timedFrame = [this] {
+        const auto start = Clock::now();
+        DrawFrame();
+        Engine::Gpu::ReadPixels(1, 1);
+        return Clock::now() - start;
+    };
+    const auto toMilliseconds = [](Clock::duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    };
+    // A first show sets up what the game has long set up before a promotion: the drawing, the text's font and the
+    // network.
     Publish({Own("Other"), Other()});
+    ASSERT_TRUE(Shows());
+    for (int frame = 0; frame < 5; ++frame) DrawFrame();
+
+    json second = Other();
+    second["version"] = 2;
+    Publish({Own("Other"), second});
     m_Server.Reply("/picture", Testing::GreyJpeg(Engine::Bitmap::LargestSide, Engine::Bitmap::LargestSide,
                                                  Engine::PictureCheck::MostJpegScans));
     for (const char* from : {"the download", "the cache"}) {
+        Find("Promotion/Popup").SetActive(false);
         Engine::Device().preferences->SetInt(CrossPromotion::PlayerPrefKey_CrossPromotion, 0);
         CrossPromotion::Initialize();
         int framesWhileDecoding = 0;
-        std::chrono::steady_clock::duration longest{};
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!Find("Promotion/Popup").IsActive() && std::chrono::steady_clock::now() < deadline) {
-            const auto start = std::chrono::steady_clock::now();
-            RunFrames();
-            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        Clock::duration longest{};
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (!Find("Promotion/Popup").IsActive() && Clock::now() < deadline) {
+            longest = std::max(longest, timedFrame());
             framesWhileDecoding += Engine::PictureQueue::IsAnyPictureWaiting();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_TRUE(Find("Promotion/Popup").IsActive()) << from;
         EXPECT_GT(framesWhileDecoding, 5) << from;
-        EXPECT_LT(longest, std::chrono::milliseconds(100)) << from;
-        Find("Promotion/Popup").SetActive(false);
+
+        std::vector<Clock::duration> shown(21);
+        std::ranges::generate(shown, timedFrame);
+        std::ranges::nth_element(shown, shown.begin() + 10);
+        const Clock::duration normal = shown[10];
+        EXPECT_LT(longest, 3 * normal + std::chrono::microseconds(16667))
+            << from << ": " << toMilliseconds(longest) << " ms, where a frame takes " << toMilliseconds(normal)
+            << " ms";
     }
-    EXPECT_EQ(m_Server.RequestCount("/picture"), 1);
+    EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), CrossPromotion::LargestShownSide);
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 2);
 }
 
 TEST(CrossPromotionInfo, AMissingKeyReadsAsEmptyAndAWrongOneRejectsTheList) {
