@@ -37,7 +37,10 @@ Engine::Application StartApplication(const std::string& dataFolder) {
 extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
     static const Fuzz::Target& target = ChosenTarget();
     static const Platform::TemporaryFolder dataFolder;
-    static const Engine::Application application = StartApplication(dataFolder.Path());
+    // Never destroyed: at exit the crypto library has cleaned itself up before static objects go, so an application
+    // that saved then would reach into it. A fuzzing process has nothing to save.
+    [[maybe_unused]] static const Engine::Application* const application =
+        new Engine::Application(StartApplication(dataFolder.Path()));
     target.run({bytes, size});
     return 0;
 }
