@@ -53,8 +53,13 @@ void ReportStartFailure(const std::exception& error, const std::string& dataFold
     const std::string text = StartFailureText(error, dataFolder, deviceLanguage);
     if (text.empty()) return;
     const std::string title = StringLocalizer::GetLocalizedString("NOTICE_TITLE");
+    const std::string ok = StringLocalizer::GetLocalizedString("OK");
+    const SDL_MessageBoxButtonData button{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, ok.c_str()};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), text.c_str(), 1, &button, nullptr};
     // Without a display there is no box, and stderr has said it already.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
 }
 
 }  // namespace App
