@@ -15,6 +15,9 @@ using Value = CloudVariable::Value;
 
 constexpr const char* BackupFile = "backup.json";
 constexpr const char* LeaderboardFile = "leaderboards.json";
+// The folder may be one that others write to. A whole account's backup takes a few kilobytes, so a file past this is
+// damage, and is refused before it is read, not read for seconds and then refused.
+constexpr std::size_t LargestFile = 1 << 20;
 
 Value Merge(CloudPersistence persistence, const Value& held, const Value& arriving) {
     if (persistence == CloudPersistence::Latest || held.index() != arriving.index()) return arriving;
@@ -132,7 +135,7 @@ std::vector<std::shared_ptr<CloudVariable>> FolderCloudSave::Variables() const {
 }
 
 std::optional<CloudFile::Values> FolderCloudSave::Read(const char* name) const {
-    const std::optional<std::string> text = m_Files->Read(m_Folder + '/' + name);
+    const std::optional<std::string> text = m_Files->ReadAtMost(m_Folder + '/' + name, LargestFile);
     return text ? CloudFile::Decode(*text) : std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <future>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "platform/desktop/FolderCloudSave.h"
 #include "platform/desktop/InterfaceNetwork.h"
 #include "platform/desktop/Overlays.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/Folders.h"
 
 namespace Platform {
@@ -92,6 +94,21 @@ TEST_F(FolderCloud, AMissingOrDamagedBackupChangesNothing) {
         EXPECT_FALSE(Completes(&CloudSave::Download)) << damaged.substr(0, 200);
         EXPECT_EQ(std::get<int>(first->value), 1);
     }
+}
+
+// Sparse, so that only a read of the whole file would take long.
+TEST_F(FolderCloud, AHugeBackupOrBoardIsRefusedWithoutReadingIt) {
+    const auto point = Track({"Point", Latest, 5, 0});
+    ASSERT_TRUE(Completes(&CloudSave::SignIn));
+    for (const char* name : {"cloud/backup.json", "cloud/leaderboards.json"}) {
+        std::filesystem::resize_file(m_Folder.Write(name, ""), std::uintmax_t{8} << 30);
+    }
+    const Testing::Deadline deadline;
+    EXPECT_FALSE(Completes(&CloudSave::Download));
+    EXPECT_EQ(std::get<int>(point->value), 5);
+    m_Cloud.SubmitScore("Kills", 40);
+    m_Cloud.ShowLeaderboard("Kills");
+    EXPECT_EQ(m_Overlays->leaderboard, (std::vector<Overlays::Score>{{"Kills", 40}}));
 }
 
 TEST_F(FolderCloud, AFullDiskFailsTheUploadAndKeepsTheEarlierBackup) {
