@@ -8,7 +8,7 @@
 
 namespace Platform {
 
-// Whole files, as bytes. Paths use '/'.
+// Whole files, as bytes. Paths use '/'. Any thread may call these, so slow file work can leave the frames.
 class Files {
 public:
     virtual ~Files() = default;
@@ -26,6 +26,9 @@ public:
     virtual std::optional<std::string> ReadAtMost(const std::string& path, std::size_t most) const = 0;
     // Replaces the file in one step, making its folder if need be. A failure leaves the old file intact.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;
+    // The same, without waiting for the disk, for what can be had again: after a power cut the file may hold the old
+    // bytes, the new ones, or a torn mix.
+    virtual bool WriteCache(const std::string& path, std::string_view bytes) = 0;
     virtual bool Append(const std::string& path, std::string_view bytes) = 0;
     virtual bool Remove(const std::string& path) = 0;
     // The names of the files in a folder, sorted.

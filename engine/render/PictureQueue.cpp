@@ -26,18 +26,18 @@ bool PictureQueue::IsAnyPictureWaiting() {
 }
 
 std::future<PictureQueue::Decoded> PictureQueue::Add(std::string bytes, int longestSide) {
-    Job job([bytes = std::move(bytes), longestSide] {
+    return Run([bytes = std::move(bytes), longestSide] {
         Decoded bitmap = Bitmap::Decode(bytes);
         if (bitmap && std::max(bitmap->Width(), bitmap->Height()) > longestSide) bitmap = bitmap->Shrunk(longestSide);
         return bitmap;
     });
-    std::future<Decoded> decoded = job.get_future();
+}
 
+void PictureQueue::Push(Job job) {
     const std::lock_guard lock(m_Mutex);
     m_Jobs.push_back(std::move(job));
     ++m_Unfinished;
     m_Added.notify_one();
-    return decoded;
 }
 
 void PictureQueue::Work(const std::stop_token& stop) {

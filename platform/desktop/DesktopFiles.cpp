@@ -86,6 +86,10 @@ bool DesktopFiles::Write(const std::string& path, std::string_view bytes) {
     return TryWriting(path, [&] { Disk::Replace(path, bytes); });
 }
 
+bool DesktopFiles::WriteCache(const std::string& path, std::string_view bytes) {
+    return TryWriting(path, [&] { Disk::Replace(path, bytes, Disk::Durable::No); });
+}
+
 bool DesktopFiles::Append(const std::string& path, std::string_view bytes) {
     return TryWriting(path, [&] { Disk::Append(path, bytes); });
 }
@@ -108,9 +112,11 @@ std::vector<std::string> DesktopFiles::List(const std::string& folder) const {
 bool DesktopFiles::TryWriting(const std::string& path, const std::function<void()>& write) {
     try {
         write();
+        const std::lock_guard lock(m_FailingMutex);
         m_FailingFiles.erase(path);
         return true;
     } catch (const std::system_error& error) {
+        const std::lock_guard lock(m_FailingMutex);
         if (m_FailingFiles.insert(path).second) Notice(error.what());
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <set>
 
 #include "platform/Files.h"
@@ -24,6 +25,7 @@ public:
     std::optional<std::string> Read(const std::string& path) const override;
     std::optional<std::string> ReadAtMost(const std::string& path, std::size_t most) const override;
     bool Write(const std::string& path, std::string_view bytes) override;
+    bool WriteCache(const std::string& path, std::string_view bytes) override;
     bool Append(const std::string& path, std::string_view bytes) override;
     bool Remove(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) const override;
@@ -33,6 +35,7 @@ private:
 
     std::string m_AssetFolder;
     std::string m_DataFolder;
+    std::mutex m_FailingMutex;
     std::set<std::string> m_FailingFiles;  // each is reported once, until it can be written again
 };
 

@@ -302,10 +302,13 @@ TEST_F(Storage, AFailedWriteOrAppendLeavesAFileAsItWas) {
     {
         const FullDisk full;
         EXPECT_FALSE(files.Write(log, FullDisk::TooMuch));
+        EXPECT_FALSE(files.WriteCache(log, FullDisk::TooMuch));
         EXPECT_FALSE(files.Append(log, FullDisk::TooMuch));
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(log));
     EXPECT_EQ(files.Read(log), "a\0b"s);
+    EXPECT_TRUE(files.WriteCache(log, "c"));
+    EXPECT_EQ(files.Read(log), "c");
 
     EXPECT_TRUE(files.Remove(log));
     EXPECT_EQ(files.Read(log), std::nullopt);

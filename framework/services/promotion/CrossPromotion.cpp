@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/render/PictureCheck.h"
 #include "engine/render/PictureQueue.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/text/StringExtensions.h"
@@ -40,17 +42,36 @@ Engine::Routine CoDownload(std::string url, Platform::HttpResponse& response, Pl
     response = request->Response();
 }
 
-// Bytes that the check refuses never reach a decoder; the rest are decoded, and shrunk to what can be shown, on the
-// picture queue's thread while the frames go on. `picture` and `error` must outlive the routine, and are left alone
-// unless it fails.
-Engine::Routine CoDecode(std::string bytes, CrossPromotion::Picture& picture, std::string& error) {
+// The frames go on while the picture queue's thread does the work. `result` must outlive the routine.
+template <class Result>
+Engine::Routine CoReady(std::future<Result>& result) {
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Engine::NextFrame();
+}
+
+// Made outside the routines, since g++ 12 mishandles captures with destructors inside a co_await expression.
+std::future<std::optional<std::string>> ReadOnPictureThread(Engine::PictureQueue& queue, std::string file) {
+    return queue.Run([files = Device().files, file = std::move(file)] {
+        return files->ReadAtMost(file, Engine::PictureCheck::LargestFile);
+    });
+}
+
+std::future<bool> WriteOnPictureThread(Engine::PictureQueue& queue, std::string file, std::string bytes) {
+    return queue.Run([files = Device().files, file = std::move(file), bytes = std::move(bytes)] {
+        return files->WriteCache(file, bytes);
+    });
+}
+
+// Bytes that the check refuses never reach a decoder; the rest are decoded, and shrunk to what is shown, on the
+// picture queue's thread. `picture` and `error` must outlive the routine, and are left alone unless it fails.
+Engine::Routine CoDecode(std::string bytes, int shownSide, CrossPromotion::Picture& picture, std::string& error) {
     if (const std::string_view refusal = Engine::PictureCheck::Refusal(bytes); !refusal.empty()) {
         error = refusal;
         co_return;
     }
+    // The queue drops what is left when no one holds it.
     const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
-    std::future<Engine::PictureQueue::Decoded> decoded = queue->Add(std::move(bytes), CrossPromotion::LargestShownSide);
-    while (decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await Engine::NextFrame();
+    std::future<Engine::PictureQueue::Decoded> decoded = queue->Add(std::move(bytes), shownSide);
+    co_await CoReady(decoded);
     if (std::optional<Engine::Bitmap> bitmap = decoded.get()) {
         picture = std::make_shared<Engine::Texture>(std::move(*bitmap));
     } else {
@@ -134,8 +155,14 @@ void CrossPromotion::SetTexture(ImageKind kind, Picture texture) {
     }
 }
 
+int CrossPromotion::ShownSide(const Engine::RawImage& image) {
+    const Engine::Canvas* canvas = image.Owner().GetComponentInParent<Engine::Canvas>();
+    const Engine::Vector2 size = image.GetRectTransform().Size() * (canvas ? canvas->ScaleFactor() : 1.0f);
+    return std::clamp(Engine::Truncate(std::ceil(std::max(size.x, size.y))), 1, LargestShownSide);
+}
+
 Engine::Routine CrossPromotion::CoLoadImage(Item item, ImageKind kind, EventEx::On<ImageKind> onSuccess,
-                                            OnFailed onFailed) {
+                                            OnFailed onFailed, int shownSide) {
     // A banner button runs this routine too, and may outlive the popup.
     const Engine::Handle<CrossPromotion> self = this;
     SetTexture(kind, nullptr);
@@ -144,21 +171,26 @@ Engine::Routine CrossPromotion::CoLoadImage(Item item, ImageKind kind, EventEx::
 
     Picture picture;
     std::string error;
-    if (std::optional<std::string> saved = ReadSavedImage(item, kind)) {
-        co_await CoDecode(std::move(*saved), picture, error);
+    std::optional<std::string> saved;
+    co_await CoReadSavedImage(item, kind, saved);
+    if (saved) {
+        co_await CoDecode(std::move(*saved), shownSide, picture, error);
         if (!picture) ForgetSavedImage(item, kind, error);
     }
     if (!picture) {
         Platform::HttpResponse response;
         co_await CoDownload(url, response, {.bytes = Engine::PictureCheck::LargestFile});
         error = response.error;
-        if (IsSuccess(response)) co_await CoDecode(response.body, picture, error);
+        if (IsSuccess(response)) co_await CoDecode(response.body, shownSide, picture, error);
         if (!picture) {
             DebugEmpty::LogErrorFormat("CrossPromotion.CoLoadImage({0}) is failed! - {1}", item.name, error);
             co_return onFailed(error);
         }
         DebugEmpty::LogFormat("CrossPromotion.CoLoadImage({0}) is success", item.name);
-        SaveImage(response.body, item, kind);
+        co_await CoSaveImage(std::move(response.body), item, kind);
+        // The preference store writes the version at the end of that frame, and the picture reaches the graphics card
+        // in the next, so that no frame does both.
+        co_await Engine::NextFrame();
     }
     if (!self) co_return;
     SetTexture(kind, std::move(picture));
@@ -235,7 +267,8 @@ void CrossPromotion::Show() {
 
     SafeStopCo(*this, m_coImage);
     SafeStartCo(*this, m_coImage,
-                CoLoadImage(m_currentCrossItem, ImageKind::Standard, {this, &CrossPromotion::OnImageLoaded}, nullptr),
+                CoLoadImage(m_currentCrossItem, ImageKind::Standard, {this, &CrossPromotion::OnImageLoaded}, nullptr,
+                            ShownSide(*ImgCrossGame)),
                 [] { s_szLoadingCrossName.clear(); });
 }
 
@@ -245,9 +278,9 @@ void CrossPromotion::OnImageLoaded(ImageKind kind) {
     onOpenedCrossPromotion.Call();
 }
 
-std::optional<std::string> CrossPromotion::ReadSavedImage(const Item& item, ImageKind kind) {
+Engine::Routine CrossPromotion::CoReadSavedImage(Item item, ImageKind kind, std::optional<std::string>& bytes) {
     const std::string name = GetSavedImageFileName(item, kind);
-    if (name.empty() || !IsVersionSaved(name, item.version)) return std::nullopt;
+    if (name.empty() || !IsVersionSaved(name, item.version)) co_return;
 
     const std::string folder = GetImageSavePath();
     const std::string file = GetImageSavePath(name);
@@ -255,15 +288,17 @@ std::optional<std::string> CrossPromotion::ReadSavedImage(const Item& item, Imag
         DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! path({1}) is not exist", name, folder);
     } else if (!Device().files->Exists(file)) {
         DebugEmpty::LogFormat("CrossPromotion.CoLoadSavedImage({0}) is failed! file({1}) is not exist", name, file);
-    } else if (std::optional<std::string> bytes = Device().files->ReadAtMost(file, Engine::PictureCheck::LargestFile)) {
-        return bytes;
     } else {
-        ForgetSavedImage(item, kind, "the file cannot be read, or is larger than a picture may be");
-        return std::nullopt;
+        // A file near the largest takes several milliseconds to read.
+        const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+        std::future<std::optional<std::string>> read = ReadOnPictureThread(*queue, file);
+        co_await CoReady(read);
+        bytes = read.get();
+        if (!bytes) ForgetSavedImage(item, kind, "the file cannot be read, or is larger than a picture may be");
+        co_return;
     }
     // Without its version, the next download takes the lost file's place.
     Device().preferences->DeleteKey(name);
-    return std::nullopt;
 }
 
 // A cached file is outside bytes too: one that fails is not tried again at every start.
@@ -274,13 +309,19 @@ void CrossPromotion::ForgetSavedImage(const Item& item, ImageKind kind, const st
     Device().files->Remove(GetImageSavePath(name));
 }
 
-void CrossPromotion::SaveImage(std::string_view bytes, const Item& item, ImageKind kind) {
+// The cache is no progress, so its write does not wait for the disk, and takes the picture queue's thread: a large
+// file costs several milliseconds even so. A file torn by a power cut is refused by the check or the decoder at the
+// next show, forgotten, and fetched again.
+Engine::Routine CrossPromotion::CoSaveImage(std::string bytes, Item item, ImageKind kind) {
     const std::string name = GetSavedImageFileName(item, kind);
-    if (bytes.empty() || name.empty() || IsVersionSaved(name, item.version)) return;
+    if (bytes.empty() || name.empty() || IsVersionSaved(name, item.version)) co_return;
     const std::string file = GetImageSavePath(name);
-    if (!Device().files->Write(file, bytes)) {
-        return DebugEmpty::LogErrorFormat("CrossPromotion.SaveImage({0}) is failed! path = {1}, error = {2}", name,
-                                          file, "the file cannot be written");
+    const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+    std::future<bool> written = WriteOnPictureThread(*queue, file, std::move(bytes));
+    co_await CoReady(written);
+    if (!written.get()) {
+        co_return DebugEmpty::LogErrorFormat("CrossPromotion.SaveImage({0}) is failed! path = {1}, error = {2}", name,
+                                             file, "the file cannot be written");
     }
     Device().preferences->SetInt(name, item.version);
     DebugEmpty::LogFormat("CrossPromotion.SaveImage({0}) is success.", name);

@@ -29,8 +29,8 @@ public:
     using OnFailed = EventEx::On<std::string>;
 
     // The popup shows its picture in a square of 536 units on the 720 units of the canvas's width, and the banner in
-    // 352 x 88, so not even a phone of twice that width shows one over 1072 pixels. A larger picture is shrunk as it
-    // is decoded, and this much reaches the graphics card within a frame.
+    // 352 x 88, so not even a phone of twice that width shows one over 1072 pixels. A picture is shrunk as it is
+    // decoded to what its image shows on this screen, and never kept larger than this.
     static constexpr int LargestShownSide = 1024;
     static constexpr char CROSS_IMAGE_PATH[] = "CrossImage";
     static constexpr char PlayerPrefKey_CrossPromotion[] = "CrossPromotion";
@@ -76,7 +76,12 @@ public:
 
     Picture GetTexture(ImageKind kind) const;
     void SetTexture(ImageKind kind, Picture texture);
-    Engine::Routine CoLoadImage(Item item, ImageKind kind, EventEx::On<ImageKind> onSuccess, OnFailed onFailed);
+    // The longer side of the image's rectangle in pixels at its canvas's present scale, rounded up and at most
+    // LargestShownSide: what a picture for it needs. On a 540-pixel-wide screen the popup's is about 400.
+    static int ShownSide(const Engine::RawImage& image);
+    // `shownSide` is that of the image that will show the picture.
+    Engine::Routine CoLoadImage(Item item, ImageKind kind, EventEx::On<ImageKind> onSuccess, OnFailed onFailed,
+                                int shownSide = LargestShownSide);
 
     void Describe(Engine::Description& d) override;
     void OnStart() override;
@@ -88,11 +93,11 @@ private:
     static Engine::Routine CoGetRequest(std::string uri, EventEx::On<> onSuccess, OnFailed onFailed);
     void Show();
     void OnImageLoaded(ImageKind kind);
-    // The cached file's bytes when its version is the item's. One that cannot be read, or is larger than a picture
-    // may be, is forgotten unread.
-    static std::optional<std::string> ReadSavedImage(const Item& item, ImageKind kind);
+    // The cached file's bytes when its version is the item's, read on the picture queue's thread. One that cannot be
+    // read, or is larger than a picture may be, is forgotten unread. `bytes` must outlive the routine.
+    static Engine::Routine CoReadSavedImage(Item item, ImageKind kind, std::optional<std::string>& bytes);
     static void ForgetSavedImage(const Item& item, ImageKind kind, const std::string& error);
-    static void SaveImage(std::string_view bytes, const Item& item, ImageKind kind);
+    static Engine::Routine CoSaveImage(std::string bytes, Item item, ImageKind kind);
 
     static inline std::string s_szLoadingConfigUrl;
     static inline std::string s_szLoadingCrossName;

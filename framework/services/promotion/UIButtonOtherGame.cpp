@@ -19,7 +19,8 @@ void UIButtonOtherGame::Initialize() {
     BindClick(m_btnCrossLink, *this, "OnClickCrossLink", OtherListeners::Remove);
     RoutineRunnerExtension::SafeStartCo(*this, m_coImage,
                                         promotion->CoLoadImage(m_currentCrossItem, CrossPromotion::ImageKind::Banner,
-                                                               {this, &UIButtonOtherGame::OnImageLoaded}, nullptr));
+                                                               {this, &UIButtonOtherGame::OnImageLoaded}, nullptr,
+                                                               CrossPromotion::ShownSide(*m_imgCrossGame)));
 }
 
 void UIButtonOtherGame::OnClickCrossLink() {

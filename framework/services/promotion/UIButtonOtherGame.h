@@ -19,6 +19,8 @@ public:
 
     void Initialize();
     void OnClickCrossLink();
+    // Whether its picture is still on the way.
+    bool isLoading() const { return RoutineRunnerExtension::IsRunning(m_coImage); }
 
     void Describe(Engine::Description& d) override;
     void Validate() const override;

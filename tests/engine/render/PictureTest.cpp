@@ -147,6 +147,8 @@ TEST(PictureQueue, TheCallerNeverWaitsForADecode) {
     std::future<PictureQueue::Decoded> first = queue->Add(slow);
     std::future<PictureQueue::Decoded> second = queue->Add(GreyJpeg(8, 8));
     std::future<PictureQueue::Decoded> refused = queue->Add("<html>");
+    // Other work, such as a cached file's write, takes its turn on the queue's thread.
+    std::future<std::thread::id> other = queue->Run([] { return std::this_thread::get_id(); });
     EXPECT_LT(SecondsSince(start), 0.01);
     EXPECT_EQ(first.wait_for(0s), std::future_status::timeout);
     EXPECT_TRUE(PictureQueue::IsAnyPictureWaiting());
@@ -154,6 +156,7 @@ TEST(PictureQueue, TheCallerNeverWaitsForADecode) {
     EXPECT_EQ(first.get()->Width(), Bitmap::LargestSide);
     EXPECT_EQ(second.get()->Width(), 8);
     EXPECT_FALSE(refused.get());
+    EXPECT_NE(other.get(), std::this_thread::get_id());
     while (PictureQueue::IsAnyPictureWaiting()) std::this_thread::yield();
 
     // A picture whose result nobody waits for any more is dropped with the queue, which waits at most for the one

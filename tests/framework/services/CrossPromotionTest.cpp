@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -8,6 +11,7 @@
 #include "engine/render/PictureCheck.h"
 #include "engine/render/PictureQueue.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/time/DateTime.h"
@@ -26,7 +30,7 @@ using nlohmann::json;
 using Item = CrossPromotionInfo::Item;
 using Kind = CrossPromotion::ImageKind;
 
-// The device's files, telling how many bytes the longest read gave.
+// The device's files, telling how many bytes the longest read gave, and which threads read and wrote.
 class WatchedFiles final : public Platform::Files {
 public:
     explicit WatchedFiles(std::shared_ptr<Platform::Files> files) : m_Files(std::move(files)) {}
@@ -39,20 +43,37 @@ public:
     std::optional<std::string> ReadAtMost(const std::string& path, std::size_t most) const override {
         return Noted(m_Files->ReadAtMost(path, most));
     }
-    bool Write(const std::string& path, std::string_view bytes) override { return m_Files->Write(path, bytes); }
+    bool Write(const std::string& path, std::string_view bytes) override {
+        Note(m_Writers);
+        return m_Files->Write(path, bytes);
+    }
+    bool WriteCache(const std::string& path, std::string_view bytes) override {
+        Note(m_CacheWriters);
+        return m_Files->WriteCache(path, bytes);
+    }
     bool Append(const std::string& path, std::string_view bytes) override { return m_Files->Append(path, bytes); }
     bool Remove(const std::string& path) override { return m_Files->Remove(path); }
     std::vector<std::string> List(const std::string& folder) const override { return m_Files->List(folder); }
 
+    // Each is written on one thread and read on the main thread once the picture queue is quiet.
     mutable std::size_t m_LongestRead = 0;
+    mutable std::vector<std::thread::id> m_Readers;
+    std::vector<std::thread::id> m_Writers;
+    std::vector<std::thread::id> m_CacheWriters;
 
 private:
     std::optional<std::string> Noted(std::optional<std::string> bytes) const {
+        Note(m_Readers);
         if (bytes) m_LongestRead = std::max(m_LongestRead, bytes->size());
         return bytes;
     }
+    void Note(std::vector<std::thread::id>& threads) const {
+        const std::lock_guard lock(m_Mutex);
+        threads.push_back(std::this_thread::get_id());
+    }
 
     std::shared_ptr<Platform::Files> m_Files;
+    mutable std::mutex m_Mutex;
 };
 
 // This game, as the settings name it, and the one that it promotes.
@@ -61,15 +82,19 @@ protected:
     CrossPromotionShow() {
         ChangeSetting("promotionUrl", m_Server.Url("/list"));
         m_Server.Reply("/picture", Engine::Bitmap(8, 8).EncodePng());
+        // The game's sizes, on a canvas of 720 units that this 540-pixel window shows at 0.75.
         Load(R"(
 - name: Promotion
   Canvas: {}
+  CanvasScaler: {}
   CrossPromotion: {m_objPopup: Popup, m_txtCrossGame: Title, ImgCrossGame: Picture}
   children:
-    - {name: Popup, children: [{name: Title, Text: }, {name: Picture, RawImage: }]}
+    - {name: Popup, children: [{name: Title, Text: }, {name: Picture, RectTransform: {Size: 536}, RawImage: }]}
 - name: Banner
+  Canvas: {}
+  CanvasScaler: {}
   UIButtonOtherGame: {m_objButton: Face, m_imgCrossGame: Face}
-  children: [{name: Face, RawImage: }])");
+  children: [{name: Face, RectTransform: {Size: [352, 88]}, RawImage: }])");
         RunFrames();
         CrossPromotion::onOpenedCrossPromotion.Add([this] { ++m_Opened; });
     }
@@ -104,7 +129,8 @@ protected:
         for (int quietFrames = 0; quietFrames < 2 && std::chrono::steady_clock::now() < deadline;) {
             RunFrames();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const bool quiet = !CrossPromotion::isLoading() && !Engine::Device().http->IsAnyRequestInFlight() &&
+            const bool quiet = !CrossPromotion::isLoading() && !Get<UIButtonOtherGame>("Banner").isLoading() &&
+                               !Engine::Device().http->IsAnyRequestInFlight() &&
                                !Engine::PictureQueue::IsAnyPictureWaiting();
             quietFrames = quiet ? quietFrames + 1 : 0;
         }
@@ -235,10 +261,61 @@ TEST_F(CrossPromotionShow, AHostileCachedPictureIsDroppedAndFetchedAgain) {
     }
 }
 
+// No more is decoded, kept and sent to the graphics card than the screen shows: the image's rectangle in pixels at
+// the canvas's scale, and never over the largest side.
+TEST_F(CrossPromotionShow, APictureIsShrunkToWhatItsImageShowsOnThisScreen) {
+    Publish({Own("Other"), Other()});
+    m_Server.Reply("/picture", Testing::GreyJpeg(2048, 1024));
+    const struct {
+        Engine::Vector2 reference;
+        int popupSide;
+        int bannerSide;
+    } cases[] = {
+        {{720, 1280}, 402, 264},  // 0.75 pixels a unit: 536 and 352 units
+        {{360, 640}, 804, 528},
+        {{180, 320}, 1024, 1024},
+    };
+    for (const auto& each : cases) {
+        for (const char* canvas : {"Promotion", "Banner"})
+            Get<Engine::CanvasScaler>(canvas).ReferenceResolution = each.reference;
+        ASSERT_TRUE(Shows()) << each.popupSide;
+        const auto& picture = *Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture();
+        EXPECT_EQ(picture.Width(), each.popupSide);
+        EXPECT_EQ(picture.Height(), each.popupSide / 2);
+        // The banner is this game's own entry half of the times, and then it has no picture.
+        for (int enable = 0; enable == 0 || (enable < 20 && !Find("Banner/Face").IsActive()); ++enable) {
+            Find("Banner").SetActive(false);
+            Find("Banner").SetActive(true);
+            AwaitQuiet();
+        }
+        ASSERT_TRUE(Find("Banner/Face").IsActive()) << each.bannerSide;
+        EXPECT_EQ(Get<Engine::RawImage>("Banner/Face").GetTexture()->Width(), each.bannerSide);
+    }
+    // The cache keeps the bytes as they came, and each show shrinks them for the screen of the day.
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 2);
+}
+
+// A large cached file takes several milliseconds to read or write, even when the write does not wait for the disk, so
+// neither happens where a frame would wait for it.
+TEST_F(CrossPromotionShow, TheCacheIsReadAndWrittenAwayFromTheFrames) {
+    Publish({Own("Other"), Other()});
+    const auto files = std::make_shared<WatchedFiles>(Engine::Device().files);
+    Engine::Device().files = files;
+    ASSERT_TRUE(Shows());
+    ASSERT_TRUE(Shows());
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 1);
+    EXPECT_TRUE(files->m_Writers.empty());
+    ASSERT_EQ(files->m_CacheWriters.size(), 1u);
+    EXPECT_NE(files->m_CacheWriters[0], std::this_thread::get_id());
+    ASSERT_EQ(files->m_Readers.size(), 1u);
+    EXPECT_NE(files->m_Readers[0], std::this_thread::get_id());
+}
+
 // The largest picture that passes the check takes a good part of a second to decode, fresh and from the cache, and
 // one of the largest side would hold a frame for 70 ms as it reaches the graphics card. The frames go on meanwhile,
 // and none takes markedly longer than one that shows the popup: a loaded machine slows them all, so they are
-// compared, and the sixtieth of a second that a frame may take on a phone is room for the upload of a shrunk one.
+// compared. The few milliseconds allowed are room for the upload of a picture shrunk to the popup, and for the
+// preference store's wait for the disk in the frame that stores the cached version.
 TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
     using Clock = std::chrono::steady_clock;
     // Reading a pixel back waits for the drawing to be done, as showing it on a screen would.
@@ -247,6 +324,12 @@ TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
         DrawFrame();
         Engine::Gpu::ReadPixels(1, 1);
         return Clock::now() - start;
+    };
+    // With a pause after it, as the arrival's frames have for the threads that do the work.
+    const auto pacedFrame = [&] {
+        const Clock::duration duration = timedFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return duration;
     };
     const auto toMilliseconds = [](Clock::duration duration) {
         return std::chrono::duration<double, std::milli>(duration).count();
@@ -257,36 +340,53 @@ TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
     ASSERT_TRUE(Shows());
     for (int frame = 0; frame < 5; ++frame) DrawFrame();
 
-    json second = Other();
-    second["version"] = 2;
-    Publish({Own("Other"), second});
     m_Server.Reply("/picture", Testing::GreyJpeg(Engine::Bitmap::LargestSide, Engine::Bitmap::LargestSide,
                                                  Engine::PictureCheck::MostJpegScans));
-    for (const char* from : {"the download", "the cache"}) {
-        Find("Promotion/Popup").SetActive(false);
-        Engine::Device().preferences->SetInt(CrossPromotion::PlayerPrefKey_CrossPromotion, 0);
-        CrossPromotion::Initialize();
-        int framesWhileDecoding = 0;
-        Clock::duration longest{};
-        const auto deadline = Clock::now() + std::chrono::seconds(30);
-        while (!Find("Promotion/Popup").IsActive() && Clock::now() < deadline) {
-            longest = std::max(longest, timedFrame());
-            framesWhileDecoding += Engine::PictureQueue::IsAnyPictureWaiting();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(Find("Promotion/Popup").IsActive()) << from;
-        EXPECT_GT(framesWhileDecoding, 5) << from;
+    // Shown again today by chance, so that storing the day adds no write of the preferences to the frames.
+    Get<CrossPromotion>("Promotion").ShowRate = 1;
+    Engine::Device().preferences->SetInt(CrossPromotion::PlayerPrefKey_CrossPromotion, Today());
 
-        std::vector<Clock::duration> shown(21);
-        std::ranges::generate(shown, timedFrame);
-        std::ranges::nth_element(shown, shown.begin() + 10);
-        const Clock::duration normal = shown[10];
-        EXPECT_LT(longest, 3 * normal + std::chrono::microseconds(16667))
-            << from << ": " << toMilliseconds(longest) << " ms, where a frame takes " << toMilliseconds(normal)
-            << " ms";
+    // A busy machine holds up a frame here and there, of either kind, so each way is tried three times, and it is
+    // enough that one try keeps within the bound; a cost of the arrival's own shows in every try.
+    constexpr int Tries = 3;
+    std::map<std::string, std::string> missed;
+    for (int version = 2; version < 2 + Tries; ++version) {
+        json next = Other();
+        next["version"] = version;
+        Publish({Own("Other"), next});
+        for (const char* from : {"the download", "the cache"}) {
+            // The popup's closing, drawn to its end, is no part of what is measured.
+            Find("Promotion/Popup").SetActive(false);
+            timedFrame();
+            CrossPromotion::Initialize();
+            std::vector<Clock::duration> arriving;
+            int framesWhileDecoding = 0;
+            const auto deadline = Clock::now() + std::chrono::seconds(30);
+            while (!Find("Promotion/Popup").IsActive() && Clock::now() < deadline) {
+                arriving.push_back(pacedFrame());
+                framesWhileDecoding += Engine::PictureQueue::IsAnyPictureWaiting();
+            }
+            ASSERT_TRUE(Find("Promotion/Popup").IsActive()) << from;
+            EXPECT_GT(framesWhileDecoding, 5) << from;
+
+            // As many frames that only show the popup.
+            std::vector<Clock::duration> shown(std::max<std::size_t>(arriving.size(), 100));
+            std::ranges::generate(shown, pacedFrame);
+            std::ranges::sort(shown);
+            const Clock::duration normal = shown[shown.size() / 2];
+            const Clock::duration longest = std::ranges::max(arriving);
+            if (longest < std::max(2 * normal + std::chrono::milliseconds(3), shown.back() * 3 / 2)) {
+                missed[from] = "";
+            } else if (!missed.contains(from) || !missed[from].empty()) {
+                missed[from] +=
+                    fmt::format(" {:.2f} ms where a frame takes {:.2f} and at most {:.2f};", toMilliseconds(longest),
+                                toMilliseconds(normal), toMilliseconds(shown.back()));
+            }
+        }
     }
-    EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), CrossPromotion::LargestShownSide);
-    EXPECT_EQ(m_Server.RequestCount("/picture"), 2);
+    for (const auto& [from, tries] : missed) EXPECT_EQ(tries, "") << from;
+    EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), 402);
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 1 + Tries);
 }
 
 TEST(CrossPromotionInfo, AMissingKeyReadsAsEmptyAndAWrongOneRejectsTheList) {
