@@ -1,15 +1,14 @@
 #include "platform/desktop/PreferenceFile.h"
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <openssl/sha.h>
-#include <sys/stat.h>
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <utility>
 
 #include "platform/desktop/Disk.h"
@@ -143,24 +142,19 @@ Copy Decode(const std::string& bytes) {
 }
 
 // Anything but a regular file of a sane size is damage: a folder, a device or a pipe would never end, or never
-// answer, and a huge file would hold the start. They are told apart before a byte is read. A failure to read a regular
-// file throws, and leaves it alone, since it may be whole.
+// answer, and a huge file would hold the start. The disk tells them apart before a byte is read. A failure to read a
+// regular file throws, and leaves it alone, since it may be whole.
 Copy ReadCopy(const std::string& file) {
     std::error_code error;
-    const fs::file_status entry = fs::symlink_status(file, error);
-    if (!fs::exists(entry)) return {};
-    if (fs::is_directory(entry)) return {Copy::State::Damaged, {}};
+    if (!fs::exists(fs::symlink_status(file, error))) return {};
     try {
-        // A link or a pipe in the file's place is never read through.
-        const Disk::Descriptor descriptor(file, O_RDONLY);
-        struct stat status {};
-        if (fstat(descriptor.Number(), &status) != 0 || static_cast<std::uintmax_t>(status.st_size) > LargestFile) {
-            return {Copy::State::Damaged, {}};
-        }
-        return Decode(descriptor.ReadAll());
+        return Decode(Disk::Read(file, LargestFile));
+    } catch (const Damaged&) {
+        return {Copy::State::Damaged, {}};
     } catch (const Disk::NotAFile&) {
         return {Copy::State::Damaged, {}};
-    } catch (const Damaged&) {
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::is_a_directory && failure.code() != std::errc::file_too_large) throw;
         return {Copy::State::Damaged, {}};
     }
 }
