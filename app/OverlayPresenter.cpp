@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/NoticeText.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "framework/core/components/ChildMaker.h"
 #include "framework/core/text/Format.h"
-#include "framework/interface/localization/StringLocalizer.h"
 #include "game/battle/common/Util.h"
 #include "platform/desktop/CardVideo.h"
 
@@ -17,16 +17,6 @@ namespace App {
 
 using Platform::CardVideo;
 using Platform::Overlays;
-
-namespace {
-
-std::string NoticeText(const Platform::PlayerNotice& notice) {
-    std::string text = Zentri::StringLocalizer::GetLocalizedString(Platform::NoticeTextKey(notice.kind));
-    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, notice.detail);
-    return text;
-}
-
-}  // namespace
 
 void OverlayScoreRow::Show(const Overlays::Score& score) {
     m_Name->SetText(score.boardId);

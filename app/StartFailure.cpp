@@ -2,6 +2,8 @@
 
 #include <SDL_messagebox.h>
 
+#include "app/NoticeText.h"
+
 #include "framework/interface/localization/StringLocalizer.h"
 #include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/Disk.h"
@@ -38,14 +40,12 @@ std::string StartFailureText(const std::exception& error, const std::string& dat
         const std::string table =
             Platform::Disk::Read(Platform::DesktopFiles::FindAssetFolder() + "/resources/Localization/Texts.csv");
         if (StringLocalizer::ParseTable(table, PlayersLanguage(dataFolder, deviceLanguage))) {
-            text = StringLocalizer::GetLocalizedString(Platform::NoticeTextKey(notice->Notice().kind));
+            text = NoticeText(notice->Notice());
         }
     } catch (const std::exception&) {
         text.clear();
     }
-    if (text.empty() || text == Platform::NoticeTextKey(notice->Notice().kind)) return error.what();
-    if (const std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, notice->Notice().detail);
-    return text;
+    return text.empty() ? error.what() : text;
 }
 
 void ReportStartFailure(const std::exception& error, const std::string& dataFolder, const std::string& deviceLanguage) {
