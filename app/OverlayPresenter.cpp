@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/NoticeText.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
@@ -17,6 +18,13 @@ namespace App {
 
 using Platform::CardVideo;
 using Platform::Overlays;
+
+namespace {
+
+// Where a path on show may break onto the next line.
+constexpr std::string_view ZeroWidthSpace = "\u200b";
+
+}  // namespace
 
 void OverlayScoreRow::Show(const Overlays::Score& score) {
     m_Name->SetText(score.boardId);
@@ -52,10 +60,6 @@ void OverlayPresenter::OnClickClose() {
     m_Leaderboard->SetActive(false);
 }
 
-void OverlayPresenter::OnClickNotice() {
-    m_Notice->SetActive(false);
-}
-
 void OverlayPresenter::Describe(Engine::Description& d) {
     d.Required("Video", m_Video);
     d.Required("SecondsLeft", m_SecondsLeft);
@@ -65,9 +69,9 @@ void OverlayPresenter::Describe(Engine::Description& d) {
     d.Required("NoScore", m_NoScore);
     d.Required("Toasts", m_Toasts);
     d.Required("Notice", m_Notice);
+    d.Required("NoticeMotion", m_NoticeMotion);
     d.Required("NoticeText", m_NoticeText);
     d.Handler("OnClickClose", &OverlayPresenter::OnClickClose);
-    d.Handler("OnClickNotice", &OverlayPresenter::OnClickNotice);
 }
 
 void OverlayPresenter::OnFrame() {
@@ -103,13 +107,25 @@ void OverlayPresenter::ShowToast(Overlays::Toast toast) {
     }
 }
 
-// A notice goes away by itself once it has been on show long enough to read.
+// A notice goes away by itself once it has been on show long enough to read. A newer state of the subject on show
+// takes its words and the time to read them, so a disk that keeps failing and recovering leaves one notice, and that
+// one true.
 void OverlayPresenter::ShowNotices() {
-    for (Platform::PlayerNotice& notice : Platform::TakeNotices()) m_WaitingNotices.push_back(std::move(notice));
+    for (Platform::PlayerNotice& notice : Platform::TakeNotices()) {
+        if (m_Notice->IsActive() && Platform::SameSubject(m_ShownNotice, notice)) {
+            m_ShownNotice = std::move(notice);
+            m_NoticeText->SetText(NoticeText(m_ShownNotice, ZeroWidthSpace));
+            m_NoticeMotion->SetTrigger("Renew");
+            continue;
+        }
+        std::erase_if(m_WaitingNotices,
+                      [&](const Platform::PlayerNotice& older) { return Platform::SameSubject(older, notice); });
+        m_WaitingNotices.push_back(std::move(notice));
+    }
     if (m_WaitingNotices.empty() || m_Notice->IsActive()) return;
-    const Platform::PlayerNotice notice = std::move(m_WaitingNotices.front());
+    m_ShownNotice = std::move(m_WaitingNotices.front());
     m_WaitingNotices.pop_front();
-    m_NoticeText->SetText(NoticeText(notice));
+    m_NoticeText->SetText(NoticeText(m_ShownNotice, ZeroWidthSpace));
     m_Notice->SetActive(true);
 }
 
