@@ -1,5 +1,6 @@
 #include "app/OverlayPresenter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/NoticeText.h"
@@ -8,6 +9,8 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/core/components/ChildMaker.h"
 #include "framework/core/text/Format.h"
@@ -23,6 +26,9 @@ namespace {
 
 // Where a path on show may break onto the next line.
 constexpr std::string_view ZeroWidthSpace = "\u200b";
+
+// Between the leaderboard's panel and the screen's edges, above and below.
+constexpr float LeaderboardMargin = 40;
 
 }  // namespace
 
@@ -65,6 +71,7 @@ void OverlayPresenter::Describe(Engine::Description& d) {
     d.Required("SecondsLeft", m_SecondsLeft);
     d.Required("Dial", m_Dial);
     d.Required("Leaderboard", m_Leaderboard);
+    d.Required("ScoreList", m_ScoreList);
     d.Required("Scores", m_Scores);
     d.Required("NoScore", m_NoScore);
     d.Required("Toasts", m_Toasts);
@@ -77,6 +84,7 @@ void OverlayPresenter::Describe(Engine::Description& d) {
 void OverlayPresenter::OnFrame() {
     PlayVideo();
     if (const auto scores = std::exchange(m_Overlays->leaderboard, std::nullopt)) ShowLeaderboard(*scores);
+    if (m_Leaderboard->IsActive()) FitScoreList();
     if (const auto toast = std::exchange(m_Overlays->toast, std::nullopt)) ShowToast(*toast);
     ShowNotices();
     TakeKeysWhileCovering();
@@ -94,9 +102,24 @@ void OverlayPresenter::PlayVideo() {
 void OverlayPresenter::ShowLeaderboard(const std::vector<Overlays::Score>& scores) {
     m_Scores->ClearChildren();
     for (const Overlays::Score& score : scores) Engine::Handle(m_Scores->CreateChild<OverlayScoreRow>())->Show(score);
-    m_Scores->Owner().SetActive(!scores.empty());
+    m_ScoreList->Owner().SetActive(!scores.empty());
     m_NoScore->SetActive(scores.empty());
     m_Leaderboard->SetActive(true);
+    FitScoreList();
+    m_ScoreList->SetVerticalNormalizedPosition(1);
+}
+
+// The list is as high as its rows while the panel fits on the screen, which keeps the close button in reach with any
+// number of boards, on any screen.
+void OverlayPresenter::FitScoreList() {
+    using Engine::RectTransform;
+    RectTransform& list = RectTransform::Of(m_ScoreList->Owner());
+    Engine::SceneObject& panel = *m_ScoreList->Owner().Parent();
+    const float rows = RectTransform::Of(m_Scores->Owner()).Size().y;
+    const float besideList = RectTransform::Of(panel).Size().y - list.Size().y;
+    const float room = RectTransform::Of(*panel.Parent()).Size().y - 2 * LeaderboardMargin - besideList;
+    const float height = std::max(0.0f, std::min(rows, room));
+    if (height != list.Size().y) list.SetSizeDelta({0, height});
 }
 
 // A toast plays when it is switched on, and switches itself off.

@@ -12,6 +12,7 @@
 namespace Engine {
 class Animator;
 class Image;
+class ScrollView;
 class Sprite;
 class Text;
 }  // namespace Engine
@@ -60,6 +61,7 @@ public:
 private:
     void PlayVideo();
     void ShowLeaderboard(const std::vector<Platform::Overlays::Score>& scores);
+    void FitScoreList();
     void ShowToast(Platform::Overlays::Toast toast);
     void ShowNotices();
     void TakeKeysWhileCovering();
@@ -70,6 +72,7 @@ private:
     Engine::Handle<Engine::Text> m_SecondsLeft;
     Engine::Handle<Engine::Image> m_Dial;
     Engine::Handle<Engine::SceneObject> m_Leaderboard;
+    Engine::Handle<Engine::ScrollView> m_ScoreList;
     Engine::Handle<Zentri::ChildMaker> m_Scores;
     Engine::Handle<Engine::SceneObject> m_NoScore;
     // Has a child named after each toast.
