@@ -1,12 +1,16 @@
 #include "app/OverlayPresenter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/NoticeText.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/core/components/ChildMaker.h"
 #include "framework/core/text/Format.h"
@@ -17,6 +21,16 @@ namespace App {
 
 using Platform::CardVideo;
 using Platform::Overlays;
+
+namespace {
+
+// Where a path on show may break onto the next line.
+constexpr std::string_view ZeroWidthSpace = "\u200b";
+
+// Between the leaderboard's panel and the screen's edges, above and below.
+constexpr float LeaderboardMargin = 40;
+
+}  // namespace
 
 void OverlayScoreRow::Show(const Overlays::Score& score) {
     m_Name->SetText(score.boardId);
@@ -52,27 +66,25 @@ void OverlayPresenter::OnClickClose() {
     m_Leaderboard->SetActive(false);
 }
 
-void OverlayPresenter::OnClickNotice() {
-    m_Notice->SetActive(false);
-}
-
 void OverlayPresenter::Describe(Engine::Description& d) {
     d.Required("Video", m_Video);
     d.Required("SecondsLeft", m_SecondsLeft);
     d.Required("Dial", m_Dial);
     d.Required("Leaderboard", m_Leaderboard);
+    d.Required("ScoreList", m_ScoreList);
     d.Required("Scores", m_Scores);
     d.Required("NoScore", m_NoScore);
     d.Required("Toasts", m_Toasts);
     d.Required("Notice", m_Notice);
+    d.Required("NoticeMotion", m_NoticeMotion);
     d.Required("NoticeText", m_NoticeText);
     d.Handler("OnClickClose", &OverlayPresenter::OnClickClose);
-    d.Handler("OnClickNotice", &OverlayPresenter::OnClickNotice);
 }
 
 void OverlayPresenter::OnFrame() {
     PlayVideo();
     if (const auto scores = std::exchange(m_Overlays->leaderboard, std::nullopt)) ShowLeaderboard(*scores);
+    if (m_Leaderboard->IsActive()) FitScoreList();
     if (const auto toast = std::exchange(m_Overlays->toast, std::nullopt)) ShowToast(*toast);
     ShowNotices();
     TakeKeysWhileCovering();
@@ -90,9 +102,24 @@ void OverlayPresenter::PlayVideo() {
 void OverlayPresenter::ShowLeaderboard(const std::vector<Overlays::Score>& scores) {
     m_Scores->ClearChildren();
     for (const Overlays::Score& score : scores) Engine::Handle(m_Scores->CreateChild<OverlayScoreRow>())->Show(score);
-    m_Scores->Owner().SetActive(!scores.empty());
+    m_ScoreList->Owner().SetActive(!scores.empty());
     m_NoScore->SetActive(scores.empty());
     m_Leaderboard->SetActive(true);
+    FitScoreList();
+    m_ScoreList->SetVerticalNormalizedPosition(1);
+}
+
+// The list is as high as its rows while the panel fits on the screen, which keeps the close button in reach with any
+// number of boards, on any screen.
+void OverlayPresenter::FitScoreList() {
+    using Engine::RectTransform;
+    RectTransform& list = RectTransform::Of(m_ScoreList->Owner());
+    Engine::SceneObject& panel = *m_ScoreList->Owner().Parent();
+    const float rows = RectTransform::Of(m_Scores->Owner()).Size().y;
+    const float besideList = RectTransform::Of(panel).Size().y - list.Size().y;
+    const float room = RectTransform::Of(*panel.Parent()).Size().y - 2 * LeaderboardMargin - besideList;
+    const float height = std::max(0.0f, std::min(rows, room));
+    if (height != list.Size().y) list.SetSizeDelta({0, height});
 }
 
 // A toast plays when it is switched on, and switches itself off.
@@ -103,13 +130,25 @@ void OverlayPresenter::ShowToast(Overlays::Toast toast) {
     }
 }
 
-// A notice goes away by itself once it has been on show long enough to read.
+// A notice goes away by itself once it has been on show long enough to read. A newer state of the subject on show
+// takes its words and the time to read them, so a disk that keeps failing and recovering leaves one notice, and that
+// one true.
 void OverlayPresenter::ShowNotices() {
-    for (Platform::PlayerNotice& notice : Platform::TakeNotices()) m_WaitingNotices.push_back(std::move(notice));
+    for (Platform::PlayerNotice& notice : Platform::TakeNotices()) {
+        if (m_Notice->IsActive() && Platform::SameSubject(m_ShownNotice, notice)) {
+            m_ShownNotice = std::move(notice);
+            m_NoticeText->SetText(NoticeText(m_ShownNotice, ZeroWidthSpace));
+            m_NoticeMotion->SetTrigger("Renew");
+            continue;
+        }
+        std::erase_if(m_WaitingNotices,
+                      [&](const Platform::PlayerNotice& older) { return Platform::SameSubject(older, notice); });
+        m_WaitingNotices.push_back(std::move(notice));
+    }
     if (m_WaitingNotices.empty() || m_Notice->IsActive()) return;
-    const Platform::PlayerNotice notice = std::move(m_WaitingNotices.front());
+    m_ShownNotice = std::move(m_WaitingNotices.front());
     m_WaitingNotices.pop_front();
-    m_NoticeText->SetText(NoticeText(notice));
+    m_NoticeText->SetText(NoticeText(m_ShownNotice, ZeroWidthSpace));
     m_Notice->SetActive(true);
 }
 

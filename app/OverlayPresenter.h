@@ -10,7 +10,9 @@
 #include "platform/desktop/Overlays.h"
 
 namespace Engine {
+class Animator;
 class Image;
+class ScrollView;
 class Sprite;
 class Text;
 }  // namespace Engine
@@ -44,14 +46,14 @@ private:
 };
 
 // Draws what the desktop's services show over the game, and plays the video card in the engine's real time. The card
-// and the leaderboard take all input while they are open. The machine's notices are shown in the player's language.
+// and the leaderboard take all input while they are open. The machine's notices are shown in the player's language, one
+// at a time and one of a subject, and take no input at all.
 class OverlayPresenter : public Engine::Component {
 public:
     // Beside the scene, so that every scene has it and a reload keeps it.
     static void Create(std::shared_ptr<Platform::Overlays> overlays);
 
     void OnClickClose();
-    void OnClickNotice();
 
     void Describe(Engine::Description& d) override;
     void OnFrame() override;
@@ -59,6 +61,7 @@ public:
 private:
     void PlayVideo();
     void ShowLeaderboard(const std::vector<Platform::Overlays::Score>& scores);
+    void FitScoreList();
     void ShowToast(Platform::Overlays::Toast toast);
     void ShowNotices();
     void TakeKeysWhileCovering();
@@ -69,13 +72,17 @@ private:
     Engine::Handle<Engine::Text> m_SecondsLeft;
     Engine::Handle<Engine::Image> m_Dial;
     Engine::Handle<Engine::SceneObject> m_Leaderboard;
+    Engine::Handle<Engine::ScrollView> m_ScoreList;
     Engine::Handle<Zentri::ChildMaker> m_Scores;
     Engine::Handle<Engine::SceneObject> m_NoScore;
     // Has a child named after each toast.
     Engine::Handle<Engine::SceneObject> m_Toasts;
     // One notice at a time, each until it is read.
     Engine::Handle<Engine::SceneObject> m_Notice;
+    Engine::Handle<Engine::Animator> m_NoticeMotion;
     Engine::Handle<Engine::Text> m_NoticeText;
+    Platform::PlayerNotice m_ShownNotice;
+    // Oldest first, none of the shown notice's subject, and one of each other.
     std::deque<Platform::PlayerNotice> m_WaitingNotices;
 };
 

@@ -1,6 +1,11 @@
 #include "app/StartFailure.h"
 
 #include <SDL_messagebox.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <cstdlib>
+#include <string_view>
 
 #include "app/NoticeText.h"
 
@@ -28,38 +33,70 @@ StringLocalizer::LANGUAGE PlayersLanguage(const std::string& dataFolder, const s
     return deviceLanguage == "ko" ? KOREAN : ENGLISH;
 }
 
+// The table's text of the key, or else the English that stands in for it.
+std::string TextOr(const char* key, const char* english) {
+    std::string text = StringLocalizer::GetLocalizedString(key);
+    return text == key ? english : text;
+}
+
+bool IsUtf8(const char* name) {
+    const locale_t locale = newlocale(LC_CTYPE_MASK, name, nullptr);
+    if (!locale) return false;
+    const bool utf8 = std::string_view(nl_langinfo_l(CODESET, locale)) == "UTF-8";
+    freelocale(locale);
+    return utf8;
+}
+
+bool IsAscii(const std::string& text) {
+    for (const char letter : text) {
+        if (static_cast<unsigned char>(letter) >= 0x80) return false;
+    }
+    return true;
+}
+
+std::string ReadTable() {
+    try {
+        return Platform::Disk::Read(Platform::DesktopFiles::FindAssetFolder() + "/resources/Localization/Texts.csv");
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 
-std::string StartFailureText(const std::exception& error, const std::string& dataFolder,
-                             const std::string& deviceLanguage) {
+StartFailureBox MakeStartFailureBox(const std::exception& error, const std::string& dataFolder,
+                                    const std::string& deviceLanguage, const std::string& table) {
     const auto* notice = dynamic_cast<const Platform::NoticeError*>(&error);
     if (!notice) return {};
-    // The scene is not loaded, so the table is read here; failing that, the English message stands in.
-    std::string text;
-    try {
-        const std::string table =
-            Platform::Disk::Read(Platform::DesktopFiles::FindAssetFolder() + "/resources/Localization/Texts.csv");
-        if (StringLocalizer::ParseTable(table, PlayersLanguage(dataFolder, deviceLanguage))) {
-            text = NoticeText(notice->Notice());
-        }
-    } catch (const std::exception&) {
-        text.clear();
-    }
-    return text.empty() ? error.what() : text;
+    // The scene is not loaded, so the table is read here. A table that does not parse leaves no texts, and English
+    // stands in for them.
+    StringLocalizer::ParseTable(table, PlayersLanguage(dataFolder, deviceLanguage));
+    const std::string text = NoticeText(notice->Notice());
+    return {TextOr("NOTICE_TITLE", "Tessary"), text.empty() ? error.what() : text, TextOr("OK", "OK")};
+}
+
+bool NameAUtf8Locale() {
+    // An empty name is the one that the environment gives.
+    if (IsUtf8("")) return true;
+    if (!IsUtf8("C.UTF-8")) return false;
+    setenv("LC_ALL", "C.UTF-8", 1);
+    return true;
 }
 
 void ReportStartFailure(const std::exception& error, const std::string& dataFolder, const std::string& deviceLanguage) {
     Platform::Notice(error.what());
-    const std::string text = StartFailureText(error, dataFolder, deviceLanguage);
-    if (text.empty()) return;
-    const std::string title = StringLocalizer::GetLocalizedString("NOTICE_TITLE");
-    const std::string ok = StringLocalizer::GetLocalizedString("OK");
+    StartFailureBox box = MakeStartFailureBox(error, dataFolder, deviceLanguage, ReadTable());
+    if (box.text.empty()) return;
+    if (!NameAUtf8Locale() && !(IsAscii(box.title) && IsAscii(box.text) && IsAscii(box.button))) {
+        box = MakeStartFailureBox(error, dataFolder, deviceLanguage, {});
+    }
     const SDL_MessageBoxButtonData button{
-        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, ok.c_str()};
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), text.c_str(), 1, &button, nullptr};
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, box.button.c_str()};
+    const SDL_MessageBoxData data{
+        SDL_MESSAGEBOX_ERROR, nullptr, box.title.c_str(), box.text.c_str(), 1, &button, nullptr};
     // Without a display there is no box, and stderr has said it already.
     int pressed = 0;
-    SDL_ShowMessageBox(&box, &pressed);
+    SDL_ShowMessageBox(&data, &pressed);
 }
 
 }  // namespace App

@@ -10,8 +10,18 @@ namespace App {
 // (`deviceLanguage`, ISO 639-1).
 void ReportStartFailure(const std::exception& error, const std::string& dataFolder, const std::string& deviceLanguage);
 
-// The text of that message box, from the game's localization table. Empty for a failure that is the developer's.
-std::string StartFailureText(const std::exception& error, const std::string& dataFolder,
-                             const std::string& deviceLanguage);
+struct StartFailureBox {
+    std::string title, text, button;
+};
+
+// That message box, from the text of the game's localization table; in English when the table is empty or cannot be
+// read. The text is empty for a failure that is the developer's.
+StartFailureBox MakeStartFailureBox(const std::exception& error, const std::string& dataFolder,
+                                    const std::string& deviceLanguage, const std::string& table);
+
+// The box draws the characters of the locale that the environment names, which its toolkit takes while it shows; any
+// but ASCII need one of UTF-8. When the environment names none, this names one that the machine has. False when it
+// has none, and the box must keep to ASCII.
+bool NameAUtf8Locale();
 
 }  // namespace App

@@ -30,13 +30,16 @@ constexpr int LargestPixelSize = 400;
 constexpr int PageSide = 1024;
 constexpr long long MostTexels = 8LL * PageSide * PageSide;
 
+// Marks where a line may break inside a word, as after the separators of a path, and takes no room.
+constexpr char32_t ZeroWidthSpace = 0x200B;
+
 struct Letter {
     PlacedGlyph glyph;
     float advance = 0;
     // Added before it, unless it begins a line.
     float kerning = 0;
 
-    bool IsBlank() const { return glyph.character <= ' '; }
+    bool IsBlank() const { return glyph.character <= ' ' || glyph.character == ZeroWidthSpace; }
 };
 
 // The styles that tags have opened.
@@ -283,6 +286,10 @@ TextBlock Font::Arrange(std::string_view utf8, const TextFormat& format) {
         glyph.font = this;
         Face& face = FaceFor(glyph.bold);
         const float kerning = letters.empty() ? 0 : face.Kerning(letters.back().glyph.character, glyph.character);
+        if (glyph.character == ZeroWidthSpace) {
+            letters.push_back({glyph});
+            continue;
+        }
         letters.push_back({glyph, face.Advance(glyph.character) * format.size, kerning * format.size});
     }
     return SetLines(letters, format);

@@ -1,8 +1,7 @@
 #include "platform/desktop/Notice.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -12,22 +11,14 @@ namespace {
 std::mutex s_Lock;
 std::vector<PlayerNotice> s_Waiting;
 
-constexpr const char* KindNames[] = {"AnotherGame",   "FolderNotWritable", "SavingStopped",
-                                     "SavingResumed", "SaveSetAside",      "SaveRestored"};
-static_assert(std::size(KindNames) == static_cast<std::size_t>(NoticeKind::Count));
+bool IsAboutSaving(NoticeKind kind) {
+    return kind == NoticeKind::SavingStopped || kind == NoticeKind::SavingResumed;
+}
 
 }  // namespace
 
-std::string NoticeTextKey(NoticeKind kind) {
-    const auto index = static_cast<std::size_t>(kind);
-    if (index >= std::size(KindNames)) return {};
-    // AnotherGame becomes NOTICE_ANOTHER_GAME.
-    std::string key = "NOTICE";
-    for (const char letter : std::string(KindNames[index])) {
-        if (std::isupper(static_cast<unsigned char>(letter))) key += '_';
-        key += static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    }
-    return key;
+bool SameSubject(const PlayerNotice& a, const PlayerNotice& b) {
+    return a == b || (IsAboutSaving(a.kind) && IsAboutSaving(b.kind));
 }
 
 void Notice(const std::string& message) {
@@ -36,8 +27,10 @@ void Notice(const std::string& message) {
 
 void Notice(NoticeKind kind, const std::string& detail, const std::string& message) {
     Notice(message);
+    const PlayerNotice notice{kind, detail};
     const std::lock_guard lock(s_Lock);
-    s_Waiting.push_back({kind, detail});
+    std::erase_if(s_Waiting, [&](const PlayerNotice& older) { return SameSubject(older, notice); });
+    s_Waiting.push_back(notice);
 }
 
 std::vector<PlayerNotice> TakeNotices() {

@@ -6,14 +6,13 @@
 
 namespace Platform {
 
-// Trouble with the machine that the player must hear of. Each kind has a text of its own in the localization table,
-// under "NOTICE_" and the kind's name in capitals (NOTICE_SAVE_SET_ASIDE), in which "{0}" stands for the detail.
+// Trouble with the machine that the player must hear of, each kind with a text of its own (app/NoticeText.h).
 enum class NoticeKind {
     AnotherGame,        // another game holds the data folder; the detail is the folder
     FolderNotWritable,  // the data folder cannot be written; the folder
-    SavingStopped,      // progress is not being saved; why
+    SavingStopped,      // progress is not being saved; why, for the developer alone
     SavingResumed,      // progress is being saved again
-    SaveSetAside,       // a damaged save was set aside; the name it has now
+    SaveSetAside,       // a damaged save was set aside; the path it has now
     SaveRestored,       // the game goes on from the last good copy of a damaged save
     Count
 };
@@ -25,15 +24,16 @@ struct PlayerNotice {
     bool operator==(const PlayerNotice&) const = default;
 };
 
-// The localization key of a kind's text.
-std::string NoticeTextKey(NoticeKind kind);
+// A notice tells of the state of one subject, and a newer one of the same subject replaces the older wherever it
+// waits or shows: progress being saved again replaces progress not being saved.
+bool SameSubject(const PlayerNotice& a, const PlayerNotice& b);
 
 // For the developer: the message goes to stderr alone.
 void Notice(const std::string& message);
 // For the player as well: the English message goes to stderr, and the notice waits for the game to show it. Any thread
 // may leave one.
 void Notice(NoticeKind kind, const std::string& detail, const std::string& message);
-// The notices left since the last call, oldest first.
+// The notices left since the last call, oldest first, one of a subject.
 std::vector<PlayerNotice> TakeNotices();
 
 // Stops the start with a notice, which the launcher shows in a message box.

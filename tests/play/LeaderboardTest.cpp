@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/desktop/CloudFile.h"
 #include "tests/play/Playtest.h"
 
 namespace Testing {
@@ -33,6 +35,27 @@ TEST(Leaderboard, AFailedSignInEndsTheButtonsWaitSoThatALaterSignInShowsNoBoard)
                tap Lobby/LobbyWindow OnButtonClicked
                wait 0.5)");
     EXPECT_EQ(game.Do("active /Overlays/Leaderboard")["active"], true) << "a click signed in shows the boards";
+}
+
+// However many boards there are, the window fits the screen, one as short as a phone's on its side too, and its rows
+// scroll.
+TEST(Leaderboard, ManyBoardsLeaveTheCloseButtonOnTheScreen) {
+    const struct {
+        int count;
+        std::string size;
+    } cases[] = {{1, "540x960"}, {12, "540x960"}, {40, "540x960"}, {40, "960x540"}};
+    for (const auto& [count, size] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", count, size));
+        Playtest game({"--size", "540x960"});
+        Platform::CloudFile::Values boards;
+        for (int board = 0; board < count; ++board) boards[fmt::format("Board {:02}", board)] = std::int64_t{board};
+        game.DataFolder().Write("cloud/leaderboards.json", Platform::CloudFile::Encode(boards).value());
+        game.Do("until Lobby/LobbyWindow\nwait 1.5\ntap Lobby/LobbyWindow OnButtonClicked\nwait 0.5");
+        ASSERT_EQ(game.Do("active /Overlays/Leaderboard")["active"], true);
+        game.Do("resize " + size + "\nwait 0.1");
+        EXPECT_NO_THROW(game.Do("tap /Overlays/Leaderboard OnClickClose"));
+        EXPECT_EQ(game.Do("active /Overlays/Leaderboard")["active"], false);
+    }
 }
 
 }  // namespace

@@ -104,6 +104,9 @@ TEST_F(TextTest, LinesBreakAtBlanksAndTagsTakeNoRoom) {
         {"<b>a</b><color=#ff0000>b</color></color>", 100, 1, 2, false},
         {"1<2 <color=#ff00zz> <b", 100, 1, 20, false},
         {"a\xea\xb0", 100, 1, 2, false},
+        // A zero-width space is a place to break, and neither a glyph nor room.
+        {"/home/\u200bplayer/\u200bdata", 5, 3, 17, false},
+        {"/home/\u200bplayer/\u200bdata", 100, 1, 17, false},
     };
     for (const auto& [text, width, lines, glyphs, splitsWord] : cases) {
         SCOPED_TRACE(text);

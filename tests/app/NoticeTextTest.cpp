@@ -1,0 +1,46 @@
+#include <gmock/gmock.h>
+
+#include "app/NoticeText.h"
+#include "framework/interface/localization/StringLocalizer.h"
+#include "tests/support/Folders.h"
+
+namespace App {
+namespace {
+
+using Platform::NoticeKind;
+using Zentri::StringLocalizer;
+using LANGUAGE = StringLocalizer::LANGUAGE;
+
+// A path breaks only where the overlay may break it, and the developer's detail never shows: a system's English error
+// and the names of temporary files are not the player's words.
+TEST(NoticeText, SaysWhatHappenedAndShowsOnlyPathsAndThoseBreakable) {
+    const std::string table = Testing::ReadFile(Testing::SourcePath("assets/resources/Localization/Texts.csv"));
+    const struct {
+        StringLocalizer::LANGUAGE language;
+        NoticeKind kind;
+        std::string detail, expected;
+    } cases[] = {
+        {LANGUAGE::ENGLISH, NoticeKind::SavingStopped, "No space left on device: prefs.json.tmp-3f2a",
+         "Progress is not being saved. The last save is intact."},
+        {LANGUAGE::KOREAN, NoticeKind::SavingStopped, "Permission denied: prefs.json.tmp-3f2a",
+         "진행 상황이 저장되지 않고 있습니다. 마지막 저장은 그대로 남아 있습니다."},
+        {LANGUAGE::ENGLISH, NoticeKind::SavingResumed, "", "Progress is being saved again."},
+        {LANGUAGE::ENGLISH, NoticeKind::SaveSetAside, "/home/kim/.local/share/tessary/prefs.json.damaged-1",
+         "A damaged save was set aside. It is kept as /|home/|kim/|.local/|share/|tessary/|prefs.json.damaged-1"},
+        {LANGUAGE::KOREAN, NoticeKind::SaveSetAside, "/data/prefs.json.damaged-2",
+         "손상된 저장 파일을 따로 옮겨 두었습니다. 옮긴 파일은 /|data/|prefs.json.damaged-2 입니다."},
+        {LANGUAGE::KOREAN, NoticeKind::AnotherGame, "/games/my data",
+         "다른 창의 게임이 이미 이 데이터 폴더를 쓰고 있습니다. 그 게임을 닫고 다시 시작하세요.\n/|games/|my data"},
+        {LANGUAGE::ENGLISH, NoticeKind::Count, "/games", ""},
+    };
+    for (const auto& [language, kind, detail, expected] : cases) {
+        SCOPED_TRACE(detail);
+        ASSERT_TRUE(StringLocalizer::ParseTable(table, language));
+        EXPECT_EQ(NoticeText({kind, detail}, "|"), expected);
+    }
+    ASSERT_TRUE(StringLocalizer::ParseTable("KEY_TEXT,TEXT_KOR,TEXT_ENG\r\n", LANGUAGE::ENGLISH));
+    EXPECT_EQ(NoticeText({NoticeKind::SaveRestored, ""}), "") << "a table without the text";
+}
+
+}  // namespace
+}  // namespace App
