@@ -1,5 +1,8 @@
 #include "game/battle/flow/PlayManager.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/scene/Time.h"
 #include "framework/core/behaviours/FrameRateManager.h"
 #include "framework/services/cloud/CloudManager.h"
@@ -96,14 +99,33 @@ void PlayManager::GameOver() {
 }
 
 void PlayManager::EnterLobby(int gainPoint, bool saveLocal) {
-    AccountManager& account = *AccountManager::instance();
-    if (gainPoint > 0) {
-        account.SetPlayEndCount(CountOneMore(account.PlayEndCount()));
-        GameAnalyticsManager::LogEndPlay(account.PlayEndCount());
-    }
+    CountFinishedRun(gainPoint);
     if (saveLocal) Zentri::CloudManager::SaveLocal();
     SetStep(STEP::LOBBY);
-    account.AddPoint(gainPoint);
+    AccountManager::instance()->AddPoint(gainPoint);
+}
+
+// A result that is no run of this game's tables, or none that play could have had, is dropped.
+void PlayManager::OnLoadComplete_CloudManager() {
+    const std::optional<RunResult> result = AccountManager::UncollectedResult();
+    if (!result) return;
+    AccountManager::SetUncollectedResult(std::nullopt);
+    StageManager& stage = *StageManager::instance();
+    if (!stage.GetStageInfo(result->StageID) || result->KillCount < 0 || result->Point < 0 ||
+        !std::isfinite(result->PlayTime) || result->PlayTime < 0) {
+        return;
+    }
+    stage.OnFinishGame(*result);
+    CountFinishedRun(result->Point);
+    AccountManager::instance()->AddPoint(result->Point);
+}
+
+// A run that brought no points is not counted as finished.
+void PlayManager::CountFinishedRun(int gainPoint) {
+    if (gainPoint <= 0) return;
+    AccountManager& account = *AccountManager::instance();
+    account.SetPlayEndCount(CountOneMore(account.PlayEndCount()));
+    GameAnalyticsManager::LogEndPlay(account.PlayEndCount());
 }
 
 void PlayManager::SetStep(STEP step) {

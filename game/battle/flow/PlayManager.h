@@ -54,7 +54,8 @@ public:
     void SetStep(STEP step);
     void StartLobby();
     Player* CreatePlayer();
-    void OnLoadComplete_CloudManager() {}
+    // Pays a result that was showing when the game last ended, as a plain collect pays it.
+    void OnLoadComplete_CloudManager();
 
     // Null in the lobby.
     Engine::Handle<Player> CurrentPlayer() const { return m_CurrentPlayer; }
@@ -73,6 +74,7 @@ public:
 private:
     Engine::Routine CoStageClear();
     void GreetInLobby();
+    void CountFinishedRun(int gainPoint);
 
     Engine::Handle<Player> m_CurrentPlayer;
     bool m_IsGameOver = false;
