@@ -98,6 +98,30 @@ TEST(ResultScreen, AClearLeftUncollectedIsPaidOnceAtTheNextStart) {
     }
 }
 
+// A trial lends its class for one run. However that run ends, the next start selects the player's own class again.
+TEST(Trial, AnEndedTrialLeavesThePlayersOwnClassSelected) {
+    const GameEnd killedInThePause{"killed in the pause", "tap InGame/PauseButton OnClickPause", true};
+    for (const GameEnd& end : {Killed, killedInThePause, Quit, QuitByTheBackKey}) {
+        SCOPED_TRACE(end.name);
+        Testing::Playtest game;
+        game.Do(R"(until Lobby/LobbyWindow
+                   wait 1.5
+                   tap Lobby/LobbyWindow OnClickClass 2
+                   tap Lobby/LobbyWindow OnClickTrial
+                   tap Other/Popup_ExperienceAI OnClickOK
+                   bot 5)");
+        ASSERT_EQ(game.Do("state")["skills"]["FrostNova"], 1) << "no trial of the Elementalist";
+        EndGame(game, end);
+
+        game.Do("until Lobby/LobbyWindow\nwait 1.5\nexpect Lobby/LobbyWindow Rookie");
+        game.Do("tap Lobby/LobbyWindow OnClickStart");
+        EXPECT_EQ(game.Do("state")["skills"]["FrostNova"], 0);
+        game.Kill();
+        game.Do("until Lobby/LobbyWindow\nwait 1.5\ntap Lobby/LobbyWindow OnClickClass 2");
+        game.Do("expect Lobby/LobbyWindow Lv.0/6");
+    }
+}
+
 TEST_F(WholeRun, OnlyAVideoWatchedToItsEndDoublesTheResult) {
     Start();
     const int kills = game.Do("bot 200 still")["kills"];

@@ -48,16 +48,21 @@ void PlayManager::OnStart() {
     StageManager::onClearStage.Add({this, &PlayManager::StageClear});
 }
 
+// A trial lends the selected class for one run: the saved selection goes back to the player's own class at once, so
+// that the next start finds that one however the run ends.
 void PlayManager::EnterGame(int stageID, bool isExperience, ClassManager::Kind_Class oriKind) {
-    const ClassManager::User_Class* userClass = ClassManager::instance()->GetSelectedClass();
+    ClassManager& classes = *ClassManager::instance();
+    const ClassManager::User_Class* userClass = classes.GetSelectedClass();
     if (!userClass || !StageManager::instance()->GetStageInfo(stageID)) return;
 
     if (m_CurrentPlayer) m_CurrentPlayer->Remove();
     m_CurrentPlayer = CreatePlayer();
     if (!m_CurrentPlayer) return;
+    m_TrialClassKind = userClass->Class;
     m_IsExperience = isExperience;
     m_iStageID = stageID;
     m_OriClassKind = oriKind;
+    if (isExperience && classes.GetClass(oriKind)) classes.SetSelectedClass(oriKind);
     m_CurrentPlayer->SetClass(*userClass);
 
     AccountManager& account = *AccountManager::instance();
@@ -144,8 +149,7 @@ void PlayManager::SetStep(STEP step) {
 void PlayManager::GreetInLobby() {
     const AccountManager& account = *AccountManager::instance();
     if (std::exchange(m_IsExperience, false)) {
-        UIManager::instance()->Popup_OpenAI()->Open(AccountManager::SelectedClassKind());
-        AccountManager::SetSelectedClassKind(m_OriClassKind);
+        UIManager::instance()->Popup_OpenAI()->Open(m_TrialClassKind);
     } else if (!account.ReceiveWelcomeGift() && account.PlayCount() >= 1) {
         UIManager::instance()->Popup_WelcomeGift()->Open();
     }

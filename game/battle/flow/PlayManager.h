@@ -70,6 +70,8 @@ public:
     // The class that was selected before the trial.
     ClassManager::Kind_Class OriClassKind() const { return m_OriClassKind; }
     void SetOriClassKind(ClassManager::Kind_Class kind) { m_OriClassKind = kind; }
+    // The class of the trial run, which is selected for that run alone.
+    ClassManager::Kind_Class TrialClassKind() const { return m_TrialClassKind; }
 
 private:
     Engine::Routine CoStageClear();
@@ -81,6 +83,7 @@ private:
     bool m_IsExperience = false;
     int m_iStageID = 0;
     ClassManager::Kind_Class m_OriClassKind = ClassManager::Kind_Class::Count;
+    ClassManager::Kind_Class m_TrialClassKind = ClassManager::Kind_Class::Count;
     STEP m_CurrentStep = STEP::NONE;
 };
 
