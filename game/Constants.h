@@ -29,6 +29,7 @@ inline constexpr char PlayerPrefKey_SoundOnOff[] = "SoundOnOff";
 inline constexpr char PlayerPrefKey_Vibration[] = "Vibration";
 inline constexpr char PlayerPrefKey_FreeExperienceAI[] = "FreeExperienceAI";
 inline constexpr char PlayerPrefKey_AchievementRecord[] = "RecordAchievement_";
+inline constexpr char PlayerPrefKey_UncollectedResult[] = "UncollectedResult";
 
 // Markers for a missing value.
 inline constexpr char Unknown[] = "Unknown";

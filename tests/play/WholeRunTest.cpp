@@ -1,6 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "tests/play/Playtest.h"
 
 namespace {
@@ -48,6 +52,74 @@ TEST_F(WholeRun, AClearPaysItsBonusAndLeadsToTheNextStage) {
     game.Do("until Lobby/LobbyWindow\nwait 1.5");
     EXPECT_EQ(State()["points"], points);
     game.Do("tap Lobby/LobbyWindow OnClickPreStage\nexpect Lobby/LobbyWindow Time 05:00.");
+}
+
+// How a game may end without a word to it: the commands before the end, and whether the process is killed after them
+// or quits by itself.
+struct GameEnd {
+    const char* name;
+    std::string commands;
+    bool kill;
+};
+
+void EndGame(Testing::Playtest& game, const GameEnd& end) {
+    if (!end.commands.empty()) game.Do(end.commands);
+    end.kill ? game.Kill() : game.Quit();
+}
+
+const GameEnd Killed{"killed", "", true};
+const GameEnd Quit{"quit", "quit", false};
+const GameEnd QuitByTheBackKey{"quit by the back key", "key Escape\ntap Other/Popup_Quit OnClickQuit", false};
+
+// A phone ends a game in the background when it likes, and a player may quit on the result screen. Either way the next
+// start pays the result as a plain collect would, and only once.
+TEST(ResultScreen, AClearLeftUncollectedIsPaidOnceAtTheNextStart) {
+    for (const GameEnd& end : {Killed, Quit, QuitByTheBackKey}) {
+        SCOPED_TRACE(end.name);
+        Testing::Playtest game;
+        game.Do("until Lobby/LobbyWindow\nwait 1.5\ntap Lobby/LobbyWindow OnClickStart\nwait 0.1");
+        const json run = game.Do("cheat invulnerable\nbot 600");
+        ASSERT_EQ(run["result"], "clear");
+        const json shown = game.Do("wait 9\ntexts InGame/GameOverWindow")["texts"];
+        const auto total = std::ranges::find(shown, json("Total points"));
+        ASSERT_NE(total, shown.end());
+        const int points = std::stoi(total[1].get<std::string>());
+        EXPECT_GT(points, run["kills"].get<int>() / 4);
+        EndGame(game, end);
+
+        for (int start = 0; start < 2; ++start) {
+            game.Do("until Lobby/LobbyWindow\nwait 1.5\nexpect Lobby/LobbyWindow STAGE 2");
+            EXPECT_EQ(game.Do("state")["points"], points);
+            game.Do(fmt::format("tap Lobby/LobbyWindow OnClickPreStage\nexpect Lobby/LobbyWindow Kill {}",
+                                run["kills"].get<int>()));
+            game.Do("expect Lobby/LobbyWindow Time 05:00.");
+            game.Quit();
+        }
+    }
+}
+
+// A trial lends its class for one run. However that run ends, the next start selects the player's own class again.
+TEST(Trial, AnEndedTrialLeavesThePlayersOwnClassSelected) {
+    const GameEnd killedInThePause{"killed in the pause", "tap InGame/PauseButton OnClickPause", true};
+    for (const GameEnd& end : {Killed, killedInThePause, Quit, QuitByTheBackKey}) {
+        SCOPED_TRACE(end.name);
+        Testing::Playtest game;
+        game.Do(R"(until Lobby/LobbyWindow
+                   wait 1.5
+                   tap Lobby/LobbyWindow OnClickClass 2
+                   tap Lobby/LobbyWindow OnClickTrial
+                   tap Other/Popup_ExperienceAI OnClickOK
+                   bot 5)");
+        ASSERT_EQ(game.Do("state")["skills"]["FrostNova"], 1) << "no trial of the Elementalist";
+        EndGame(game, end);
+
+        game.Do("until Lobby/LobbyWindow\nwait 1.5\nexpect Lobby/LobbyWindow Rookie");
+        game.Do("tap Lobby/LobbyWindow OnClickStart");
+        EXPECT_EQ(game.Do("state")["skills"]["FrostNova"], 0);
+        game.Kill();
+        game.Do("until Lobby/LobbyWindow\nwait 1.5\ntap Lobby/LobbyWindow OnClickClass 2");
+        game.Do("expect Lobby/LobbyWindow Lv.0/6");
+    }
 }
 
 TEST_F(WholeRun, OnlyAVideoWatchedToItsEndDoublesTheResult) {

@@ -1,5 +1,8 @@
 #include "game/battle/flow/PlayManager.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/scene/Time.h"
 #include "framework/core/behaviours/FrameRateManager.h"
 #include "framework/services/cloud/CloudManager.h"
@@ -45,16 +48,21 @@ void PlayManager::OnStart() {
     StageManager::onClearStage.Add({this, &PlayManager::StageClear});
 }
 
+// A trial lends the selected class for one run: the saved selection goes back to the player's own class at once, so
+// that the next start finds that one however the run ends.
 void PlayManager::EnterGame(int stageID, bool isExperience, ClassManager::Kind_Class oriKind) {
-    const ClassManager::User_Class* userClass = ClassManager::instance()->GetSelectedClass();
+    ClassManager& classes = *ClassManager::instance();
+    const ClassManager::User_Class* userClass = classes.GetSelectedClass();
     if (!userClass || !StageManager::instance()->GetStageInfo(stageID)) return;
 
     if (m_CurrentPlayer) m_CurrentPlayer->Remove();
     m_CurrentPlayer = CreatePlayer();
     if (!m_CurrentPlayer) return;
+    m_TrialClassKind = userClass->Class;
     m_IsExperience = isExperience;
     m_iStageID = stageID;
     m_OriClassKind = oriKind;
+    if (isExperience && classes.GetClass(oriKind)) classes.SetSelectedClass(oriKind);
     m_CurrentPlayer->SetClass(*userClass);
 
     AccountManager& account = *AccountManager::instance();
@@ -96,14 +104,33 @@ void PlayManager::GameOver() {
 }
 
 void PlayManager::EnterLobby(int gainPoint, bool saveLocal) {
-    AccountManager& account = *AccountManager::instance();
-    if (gainPoint > 0) {
-        account.SetPlayEndCount(CountOneMore(account.PlayEndCount()));
-        GameAnalyticsManager::LogEndPlay(account.PlayEndCount());
-    }
+    CountFinishedRun(gainPoint);
     if (saveLocal) Zentri::CloudManager::SaveLocal();
     SetStep(STEP::LOBBY);
-    account.AddPoint(gainPoint);
+    AccountManager::instance()->AddPoint(gainPoint);
+}
+
+// A result that is no run of this game's tables, or none that play could have had, is dropped.
+void PlayManager::OnLoadComplete_CloudManager() {
+    const std::optional<RunResult> result = AccountManager::UncollectedResult();
+    if (!result) return;
+    AccountManager::SetUncollectedResult(std::nullopt);
+    StageManager& stage = *StageManager::instance();
+    if (!stage.GetStageInfo(result->StageID) || result->KillCount < 0 || result->Point < 0 ||
+        !std::isfinite(result->PlayTime) || result->PlayTime < 0) {
+        return;
+    }
+    stage.OnFinishGame(*result);
+    CountFinishedRun(result->Point);
+    AccountManager::instance()->AddPoint(result->Point);
+}
+
+// A run that brought no points is not counted as finished.
+void PlayManager::CountFinishedRun(int gainPoint) {
+    if (gainPoint <= 0) return;
+    AccountManager& account = *AccountManager::instance();
+    account.SetPlayEndCount(CountOneMore(account.PlayEndCount()));
+    GameAnalyticsManager::LogEndPlay(account.PlayEndCount());
 }
 
 void PlayManager::SetStep(STEP step) {
@@ -122,8 +149,7 @@ void PlayManager::SetStep(STEP step) {
 void PlayManager::GreetInLobby() {
     const AccountManager& account = *AccountManager::instance();
     if (std::exchange(m_IsExperience, false)) {
-        UIManager::instance()->Popup_OpenAI()->Open(AccountManager::SelectedClassKind());
-        AccountManager::SetSelectedClassKind(m_OriClassKind);
+        UIManager::instance()->Popup_OpenAI()->Open(m_TrialClassKind);
     } else if (!account.ReceiveWelcomeGift() && account.PlayCount() >= 1) {
         UIManager::instance()->Popup_WelcomeGift()->Open();
     }

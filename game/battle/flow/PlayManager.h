@@ -54,7 +54,8 @@ public:
     void SetStep(STEP step);
     void StartLobby();
     Player* CreatePlayer();
-    void OnLoadComplete_CloudManager() {}
+    // Pays a result that was showing when the game last ended, as a plain collect pays it.
+    void OnLoadComplete_CloudManager();
 
     // Null in the lobby.
     Engine::Handle<Player> CurrentPlayer() const { return m_CurrentPlayer; }
@@ -69,16 +70,20 @@ public:
     // The class that was selected before the trial.
     ClassManager::Kind_Class OriClassKind() const { return m_OriClassKind; }
     void SetOriClassKind(ClassManager::Kind_Class kind) { m_OriClassKind = kind; }
+    // The class of the trial run, which is selected for that run alone.
+    ClassManager::Kind_Class TrialClassKind() const { return m_TrialClassKind; }
 
 private:
     Engine::Routine CoStageClear();
     void GreetInLobby();
+    void CountFinishedRun(int gainPoint);
 
     Engine::Handle<Player> m_CurrentPlayer;
     bool m_IsGameOver = false;
     bool m_IsExperience = false;
     int m_iStageID = 0;
     ClassManager::Kind_Class m_OriClassKind = ClassManager::Kind_Class::Count;
+    ClassManager::Kind_Class m_TrialClassKind = ClassManager::Kind_Class::Count;
     STEP m_CurrentStep = STEP::NONE;
 };
 

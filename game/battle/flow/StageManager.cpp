@@ -90,10 +90,6 @@ bool StageManager::IsExistNextStage() const {
     return m_CurrentStageInfo && GetStageInfo(m_CurrentStageInfo->ID + 1);
 }
 
-void StageManager::ToNextStage() {
-    if (IsExistNextStage()) SetSelectedStageID(SelectedStageID() + 1);
-}
-
 void StageManager::EnterGame(int stageID) {
     StopAllRoutines();
     m_IsRunAlive = true;
@@ -143,14 +139,23 @@ bool StageManager::EndRun() {
     return true;
 }
 
-void StageManager::OnFinishGame(bool /*isClear*/) {
+RunResult StageManager::Result(bool isClear, int point) const {
+    return {.StageID = m_CurrentStageInfo ? m_CurrentStageInfo->ID : SelectedStageID(),
+            .IsClear = isClear,
+            .KillCount = BattleInfoManager::instance()->KillCount(),
+            .PlayTime = PlayTime(),
+            .Point = point};
+}
+
+void StageManager::OnFinishGame(const RunResult& result) {
     AccountManager& account = *AccountManager::instance();
-    const int stageID = SelectedStageID();
-    const int kills = BattleInfoManager::instance()->KillCount();
-    account.SetBestTime(stageID, m_fResultTime);
-    account.AddTotalTime(stageID, m_fResultTime);
-    account.SetBestKill(stageID, kills);
-    account.AddTotalKill(kills);
+    account.SetBestTime(result.StageID, result.PlayTime);
+    account.AddTotalTime(result.StageID, result.PlayTime);
+    account.SetBestKill(result.StageID, result.KillCount);
+    account.AddTotalKill(result.KillCount);
+    if (!result.IsClear || !GetStageInfo(result.StageID)) return;
+    if (GetStageInfo(result.StageID + 1)) SetSelectedStageID(result.StageID + 1);
+    account.ClearStage(result.StageID);
 }
 
 void StageManager::Clear() {

@@ -16,6 +16,8 @@ class Sprite;
 
 namespace Tessary {
 
+struct RunResult;
+
 // The stage table, the goal and the records of a run, and the endless field around the player.
 class StageManager : public Zentri::SceneSingleton<StageManager> {
 public:
@@ -76,7 +78,6 @@ public:
     const StageInfo* CurrentStageInfo() const { return m_CurrentStageInfo; }
     void SetStageID(int stageID);
     bool IsExistNextStage() const;
-    void ToNextStage();
 
     // A run.
     void EnterGame(int stageID);
@@ -84,7 +85,10 @@ public:
     void SetClearStage();
     // A run ends once, by the player's death or the clear, whichever is first. False when it had ended already.
     bool EndRun();
-    void OnFinishGame(bool isClear);
+    // The run as it ended; its time stops at the end.
+    RunResult Result(bool isClear, int point) const;
+    // Records a result in the account. A clear also opens the next stage and selects it.
+    void OnFinishGame(const RunResult& result);
     void Clear();
 
     // From EnterGame until the run has ended.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/battle/windows/SkillWindow.h"
+#include "game/meta/account/AccountRecords.h"
 
 namespace Tessary {
 
 class InterpolaterNumber;
 
-// The result of a run. It counts up the points, and pays and records the run when they are collected.
+// The result of a run. It counts up the points, and pays and records the run when they are collected. From the moment
+// it opens until then, the account keeps what a plain collect pays, so an end of the game here loses nothing.
 class GameOverWindow : public RunSummaryWindow {
 public:
     Engine::Handle<Engine::Text> Title;
@@ -42,7 +44,7 @@ private:
 
     int m_iGainGold_KillCount = 0;
     int m_iClearBonus = 0;
-    bool m_isClearStage = false;
+    RunResult m_Result;
 };
 
 }  // namespace Tessary

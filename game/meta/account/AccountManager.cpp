@@ -252,6 +252,18 @@ void AccountManager::AddTotalKill(int kill) {
     Zentri::Leaderboards::SubmitScore(TOTAL_KILL, GetTotalKill());
 }
 
+std::optional<RunResult> AccountManager::UncollectedResult() {
+    return CloudData<RunResult>::ToCloudValue(Zentri::EncryptPrefs::GetString(PlayerPrefKey_UncollectedResult));
+}
+
+void AccountManager::SetUncollectedResult(const std::optional<RunResult>& result) {
+    if (result) {
+        Zentri::EncryptPrefs::SetString(PlayerPrefKey_UncollectedResult, CloudData<RunResult>::ToCloudString(result));
+    } else {
+        Zentri::EncryptPrefs::DeleteKey(PlayerPrefKey_UncollectedResult);
+    }
+}
+
 // The file is open to editing, so a number that is no member of the enumeration reads as the default.
 Kind_Class AccountManager::SelectedClassKind() {
     const auto kind = static_cast<Kind_Class>(Preferences().GetInt(PlayerPrefKey_SelectedClassKind, 0));

@@ -19,6 +19,7 @@ public:
     using ResearchInfo = Tessary::ResearchInfo;
     using ResearchInfo_Each = Tessary::ResearchInfo_Each;
     using Achievement_Record = Tessary::Achievement_Record;
+    using RunResult = Tessary::RunResult;
 
     // The game's names for its leaderboards.
     static constexpr char TOP_STAGE[] = "TOP_STAGE";
@@ -67,6 +68,11 @@ public:
     void AddTotalTime(int stageID, float time);
     std::int64_t GetTotalKill() const { return m_iTotalKill.value(); }
     void AddTotalKill(int kill);
+
+    // The result of a run that shows and is not collected yet. It is kept on this device alone, outside backups, so
+    // that a game that ends on the result screen can pay it at the next start.
+    static std::optional<RunResult> UncollectedResult();
+    static void SetUncollectedResult(const std::optional<RunResult>& result);
 
     bool ReceiveWelcomeGift() const { return m_bReceiveWelcomeGift.value(); }
     void SetReceiveWelcomeGift(bool received) { m_bReceiveWelcomeGift.SetValue(received); }

@@ -58,4 +58,12 @@ void Achievement_Record::DescribeSaved(Zentri::SavedMembers& saved) {
     saved.Member("Step_ClearStage", Step_ClearStage);
 }
 
+void RunResult::DescribeSaved(Zentri::SavedMembers& saved) {
+    saved.Member("StageID", StageID);
+    saved.Member("IsClear", IsClear);
+    saved.Member("KillCount", KillCount);
+    saved.Member("PlayTime", PlayTime);
+    saved.Member("Point", Point);
+}
+
 }  // namespace Tessary

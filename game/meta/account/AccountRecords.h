@@ -61,4 +61,17 @@ struct Achievement_Record {
     void DescribeSaved(Zentri::SavedMembers& saved);
 };
 
+// What a run that has ended earns by a plain collect: its records, the clear and the points.
+struct RunResult {
+    static constexpr std::string_view SavedName = "AccountManager+RunResult";
+
+    int StageID = 0;
+    bool IsClear = false;
+    int KillCount = 0;
+    float PlayTime = 0;  // seconds
+    int Point = 0;
+
+    void DescribeSaved(Zentri::SavedMembers& saved);
+};
+
 }  // namespace Tessary

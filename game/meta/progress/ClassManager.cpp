@@ -99,7 +99,10 @@ void ClassManager::Describe(Engine::Description& d) {
     for (User_Class& row : m_Classes) d.Field(Engine::EnumName(row.Class), row);
 }
 
+// A trial run selects its class without storing it.
 Kind_Class ClassManager::SelectedClass() const {
+    const PlayManager* play = PlayManager::instance();
+    if (play && play->IsExperience()) return play->TrialClassKind();
     const Kind_Class stored = AccountManager::SelectedClassKind();
     return static_cast<std::size_t>(stored) < m_Classes.size() ? stored : Kind_Class::Rookie;
 }

@@ -67,6 +67,7 @@ TEST_F(Progress, StoredValuesOutsideTheTablesFallBack) {
 TEST_F(Progress, ATrialLendsTheClassAndItsSkillsForOneRun) {
     Classes().SetSelectedClass(Kind_Class::Elementalist);
     Play().EnterGame(1, true, Kind_Class::Rookie);
+    EXPECT_EQ(AccountManager::SelectedClassKind(), Kind_Class::Rookie) << "an end of the game would keep the trial's";
     EXPECT_EQ(Classes().GetSelectedClass()->Level(), 5);
     EXPECT_EQ(Battle().GetSkill(Skill_Kind::Incinerate)->Level, 1);
     EXPECT_EQ(Battle().GetSkill(Skill_Kind::FrostNova)->Level, 1);

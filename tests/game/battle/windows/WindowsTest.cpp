@@ -1,8 +1,11 @@
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "engine/ui/Image.h"
+#include "framework/services/cloud/CloudManager.h"
 #include "game/battle/flow/StageManager.h"
 #include "game/battle/hud/VirtualInput.h"
 #include "game/battle/windows/ArtifactInventoryWindow.h"
@@ -353,6 +356,62 @@ TEST_F(WindowsTest, AClearPaysItsBonusAndOpensTheNextStageIfThereIsOne) {
         EXPECT_TRUE(Account().IsClearedStage(stage));
         EXPECT_EQ(Stage().SelectedStageID(), 2);
     }
+}
+
+// Until a result is collected the account keeps what a plain collect pays, and a start pays that. A collect, plain or
+// doubled, forgets it as it pays.
+TEST_F(WindowsTest, AResultIsPaidOnceWhetherItIsCollectedOrTheGameEndsOnIt) {
+    const auto collect = [] { Ui().GameOverWindow()->OnClickCollect(); };
+    const auto collectDouble = [] { Ui().GameOverWindow()->OnClickCollectx2(); };
+    const auto endGame = [] {};
+    const std::tuple<const char*, bool, std::function<void()>, int> cases[] = {
+        {"defeat, game ended", false, endGame, 1}, {"defeat, collect x2", false, collectDouble, 2},
+        {"clear, collect", true, collect, 1},      {"clear, collect x2", true, collectDouble, 2},
+        {"clear, game ended", true, endGame, 1},
+    };
+    for (bool first = true; const auto& [name, isClear, end, multiple] : cases) {
+        SCOPED_TRACE(name);
+        if (!std::exchange(first, false)) StartQuietRun();
+        const std::int64_t points = Account().Point();
+        const int runs = Account().PlayEndCount();
+        const std::int64_t kills = Account().GetTotalKill();
+        Kill(40);
+        isClear ? Stage().SetClearStage() : Die();
+        RunUntil([] { return Part(Result, "CollectButton").IsActiveInHierarchy(); });
+        end();
+        for (int start = 0; start < 2; ++start) Zentri::CloudManager::LoadLocal();
+
+        const int bonus = isClear ? Stage().StageInfos[0].ClearBonus : 0;
+        EXPECT_EQ(Account().Point(), points + multiple * (10 + bonus));
+        EXPECT_EQ(Account().PlayEndCount(), runs + 1);
+        EXPECT_EQ(Account().GetTotalKill(), kills + 40);
+        EXPECT_EQ(Stage().GetBestKill(1), 40);
+        EXPECT_EQ(Account().IsClearedStage(1), isClear);
+        EXPECT_EQ(Stage().SelectedStageID(), isClear ? 2 : 1);
+        Play().EnterLobby(0, false);  // where the next start would be
+    }
+}
+
+TEST_F(WindowsTest, AKeptResultThatPlayCouldNotHaveHadIsDropped) {
+    const RunResult fair{.StageID = 1, .KillCount = 40, .PlayTime = 30, .Point = 10};
+    const std::pair<const char*, RunResult> results[] = {
+        {"no such stage", {.StageID = 99, .KillCount = 40, .PlayTime = 30, .Point = 10}},
+        {"kills below 0", {.StageID = 1, .KillCount = -1, .PlayTime = 30, .Point = 10}},
+        {"points below 0", {.StageID = 1, .KillCount = 40, .PlayTime = 30, .Point = -10}},
+        {"time below 0", {.StageID = 1, .KillCount = 40, .PlayTime = -30, .Point = 10}},
+        {"time no number", {.StageID = 1, .KillCount = 40, .PlayTime = std::nanf(""), .Point = 10}},
+    };
+    for (const auto& [name, result] : results) {
+        SCOPED_TRACE(name);
+        AccountManager::SetUncollectedResult(result);
+        Zentri::CloudManager::LoadLocal();
+        EXPECT_EQ(Account().Point(), 0);
+        EXPECT_EQ(Account().GetTotalKill(), 0);
+        EXPECT_EQ(AccountManager::UncollectedResult(), std::nullopt);
+    }
+    AccountManager::SetUncollectedResult(fair);
+    Zentri::CloudManager::LoadLocal();
+    EXPECT_EQ(Account().Point(), 10);
 }
 
 TEST_F(WindowsTest, AMessagesCallbackMayOpenTheNextMessage) {
