@@ -38,7 +38,8 @@ std::string StartFailureText(const std::exception& error, const std::string& dat
     std::string text;
     try {
         const std::string table =
-            Platform::Disk::Read(Platform::DesktopFiles::FindAssetFolder() + "/resources/Localization/Texts.csv");
+            Platform::Disk::Read(Platform::DesktopFiles::FindAssetFolder() + "/resources/Localization/Texts.csv",
+                                 Platform::Disk::Links::Follow);
         if (StringLocalizer::ParseTable(table, PlayersLanguage(dataFolder, deviceLanguage))) {
             text = NoticeText(notice->Notice());
         }

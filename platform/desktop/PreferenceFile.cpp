@@ -148,7 +148,7 @@ Copy ReadCopy(const std::string& file) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) return {};
     try {
-        return Decode(Disk::Read(file, LargestFile));
+        return Decode(Disk::Read(file, Disk::Links::Refuse, LargestFile));
     } catch (const Damaged&) {
         return {Copy::State::Damaged, {}};
     } catch (const Disk::NotAFile&) {

@@ -322,18 +322,48 @@ TEST_F(Storage, AFolderHasOneGameAtATime) {
     EXPECT_NO_THROW(FolderLock{folder.Path()});
 }
 
+// No other game writes the folder while its lock is held, so a temporary of any age there is a stopped game's. The
+// cloud folder below it is shared, and keeps its own.
+TEST_F(Storage, TakingTheFolderRemovesTheTemporariesThatAStoppedGameLeft) {
+    for (const char* name : {"prefs.json.tmp-Ab3dE9", "prefs.json.bak.tmp-0123456789ab"}) folder.Write(name, "left");
+    const char* kept[] = {"cloud/backup.json.tmp-Ab3dE9", "notes.tmp-Ab3dE", "notes.tmp-Ab3dE!", "prefs.json.tmp",
+                          "prefs.json.tmp-0123456789AB"};
+    for (const char* name : kept) folder.Write(name, "someone's");
+    std::filesystem::create_symlink(file, folder.Path() + "/link.tmp-Ab3dE9");
+    const FolderLock lock(folder.Path());
+    EXPECT_FALSE(files.Exists(folder.Path() + "/prefs.json.tmp-Ab3dE9"));
+    EXPECT_FALSE(files.Exists(folder.Path() + "/prefs.json.bak.tmp-0123456789ab"));
+    for (const char* name : kept) EXPECT_TRUE(files.Exists(folder.Path() + '/' + name)) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() + "/link.tmp-Ab3dE9"));
+}
+
 TEST_F(Storage, RegularAndBoldAreTwoFontFiles) {
     EXPECT_TRUE(files.Exists(files.FontFile(false)));
     EXPECT_TRUE(files.Exists(files.FontFile(true)));
     EXPECT_NE(files.FontFile(false), files.FontFile(true));
 }
 
+// A relative folder counts as none, since it would depend on where the game was started.
 TEST(Environment, GivesTheDataFolder) {
-    setenv("HOME", "/home/player", 1);
-    setenv("XDG_DATA_HOME", "relative", 1);
-    EXPECT_EQ(DesktopFiles::DefaultDataFolder(), "/home/player/.local/share/tessary");
-    setenv("XDG_DATA_HOME", "/data", 1);
-    EXPECT_EQ(DesktopFiles::DefaultDataFolder(), "/data/tessary");
+    const struct {
+        const char *home, *dataHome, *folder;
+    } cases[] = {
+        {"/home/player", "relative", "/home/player/.local/share/tessary"},
+        {"/home/player", "/data", "/data/tessary"},
+        {"relative", "/data", "/data/tessary"},
+        {"relative", "", nullptr},
+        {"", "relative", nullptr},
+    };
+    for (const auto& [home, dataHome, folder] : cases) {
+        SCOPED_TRACE(fmt::format("HOME={} XDG_DATA_HOME={}", home, dataHome));
+        setenv("HOME", home, 1);
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        if (folder) {
+            EXPECT_EQ(DesktopFiles::DefaultDataFolder(), folder);
+        } else {
+            EXPECT_THROW(DesktopFiles::DefaultDataFolder(), std::runtime_error);
+        }
+    }
 }
 
 TEST(Environment, GivesTheLanguageByTheStrongestVariable) {
