@@ -27,6 +27,13 @@ constexpr std::size_t EarlierTemporaryDigits = 12;
 // A temporary of ours that has not been renamed for this long was left by a crash, not by a writer at work.
 constexpr std::time_t AbandonedAfter = 60;
 
+// The mode that a new file is given. It is read before any thread is started, since reading it means changing it.
+const mode_t NewFileMode = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}();
+
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
     throw std::system_error(error, std::generic_category(), std::string("cannot ") + action + ' ' + path);
 }
@@ -54,7 +61,7 @@ std::string MakeFolderOf(const std::string& path) {
 // stands in a file's place is refused before a byte is read or written.
 int OpenFile(const std::string& path, int flags, Links links) {
     const int follow = links == Links::Follow ? 0 : O_NOFOLLOW;
-    const int number = open(path.c_str(), flags | follow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int number = open(path.c_str(), flags | follow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NewFileMode);
     if (number < 0) {
         // A link under O_NOFOLLOW, or a pipe without a reader or a device without a driver under O_NONBLOCK.
         const int error = errno;
@@ -149,6 +156,13 @@ Descriptor Descriptor::MakeTemporary(const std::string& path) {
     std::string temporary = path + std::string(TemporaryMark) + std::string(TemporaryLetters);
     const int number = mkostemp(temporary.data(), O_CLOEXEC);
     if (number < 0) Fail("make a temporary for", path);
+    // It is made for its owner alone, and is to have the mode of any other new file.
+    if (fchmod(number, NewFileMode) != 0) {
+        const int error = errno;
+        close(number);
+        unlink(temporary.c_str());
+        Fail("make a temporary for", path, error);
+    }
     return Descriptor(std::move(temporary), number, nullptr);
 }
 

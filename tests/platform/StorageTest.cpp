@@ -549,6 +549,11 @@ TEST_F(Storage, AFailedWriteOrAppendLeavesAFileAsItWas) {
     EXPECT_EQ(files.Read(log), "a\0b"s);
     EXPECT_TRUE(files.WriteCache(log, "c"));
     EXPECT_EQ(files.Read(log), "c");
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat written {};
+    ASSERT_EQ(stat(log.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask) << "a replaced file has the mode of any new file";
 
     EXPECT_TRUE(files.Remove(log));
     EXPECT_EQ(files.Read(log), std::nullopt);
