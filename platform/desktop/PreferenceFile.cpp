@@ -292,9 +292,8 @@ bool PreferenceFile::Save() {
     try {
         const std::string bytes = Encode(m_Values);
         if (bytes.size() > LargestFile) {
-            throw std::system_error(std::make_error_code(std::errc::file_too_large),
-                                    fmt::format("cannot save {} of {} bytes, since no more than {} are read back",
-                                                m_File, bytes.size(), LargestFile));
+            throw std::runtime_error(fmt::format("{} would be {} bytes, more than the {} that are read back", m_File,
+                                                 bytes.size(), LargestFile));
         }
         Disk::Replace(m_File, bytes);
         // The first copy is on the disk by now, so the frame need not wait for the second.
