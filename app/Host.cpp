@@ -18,8 +18,10 @@ constexpr int ShortestSide = 16;
 constexpr int LongestSide = 8192;
 
 Engine::Settings ReadSettings(const std::string& file, const std::string& overlayFile) {
-    Engine::Settings settings = Engine::Settings::Parse(Platform::Disk::Read(file), file);
-    if (!overlayFile.empty()) settings.Overlay(Platform::Disk::Read(overlayFile), overlayFile);
+    Engine::Settings settings =
+        Engine::Settings::Parse(Platform::Disk::Read(file, Platform::Disk::Links::Follow), file);
+    if (!overlayFile.empty())
+        settings.Overlay(Platform::Disk::Read(overlayFile, Platform::Disk::Links::Follow), overlayFile);
     return settings;
 }
 

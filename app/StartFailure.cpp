@@ -56,7 +56,8 @@ bool IsAscii(const std::string& text) {
 
 std::string ReadTable() {
     try {
-        return Platform::Disk::Read(Platform::DesktopFiles::FindAssetFolder() + "/resources/Localization/Texts.csv");
+        return Platform::Disk::Read(Platform::DesktopFiles::FindAssetFolder() + "/resources/Localization/Texts.csv",
+                                    Platform::Disk::Links::Follow);
     } catch (const std::exception&) {
         return {};
     }

@@ -22,7 +22,8 @@ const Fuzz::Target& ChosenTarget() {
 
 Engine::Application StartApplication(const std::string& dataFolder) {
     const std::string assets = Platform::DesktopFiles::FindAssetFolder();
-    const auto settings = Engine::Settings::Parse(Platform::Disk::Read(assets + "/settings.json"), "settings.json");
+    const auto settings = Engine::Settings::Parse(
+        Platform::Disk::Read(assets + "/settings.json", Platform::Disk::Links::Follow), "settings.json");
     return {Platform::MakeDesktopDevice({
                 .assetFolder = assets,
                 .dataFolder = dataFolder,

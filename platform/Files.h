@@ -21,8 +21,10 @@ public:
     virtual std::string FontFile(bool bold) const = 0;
 
     virtual bool Exists(const std::string& path) const = 0;
+    // For what the game ships or the player names, which may be reached through a link.
     virtual std::optional<std::string> Read(const std::string& path) const = 0;
-    // Nothing, and no more read than that, for a file of over `most` bytes: one from outside may be of any size.
+    // For a file of the data or cloud folder, which may come from outside: nothing for a link, and nothing, with no
+    // more read than that, for a file of over `most` bytes, since it may be of any size.
     virtual std::optional<std::string> ReadAtMost(const std::string& path, std::size_t most) const = 0;
     // Replaces the file in one step, making its folder if need be. A failure leaves the old file intact.
     virtual bool Write(const std::string& path, std::string_view bytes) = 0;

@@ -41,12 +41,14 @@ std::string DesktopFiles::FindAssetFolder() {
     throw std::runtime_error("there is no assets folder in " + programFolder.string() + " or its ../share/tessary");
 }
 
+// A relative folder would depend on where the game was started, so it counts as none.
 std::string DesktopFiles::DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && *dataHome == '/') return fs::path(dataHome) / "tessary";
     const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / ".local/share/tessary";
-    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a data folder with --data-dir");
+    if (home && *home == '/') return fs::path(home) / ".local/share/tessary";
+    throw std::runtime_error(
+        "neither XDG_DATA_HOME nor HOME names an absolute folder; name a data folder with --data-dir");
 }
 
 std::string DesktopFiles::FontFile(bool bold) const {
@@ -71,12 +73,16 @@ bool DesktopFiles::Exists(const std::string& path) const {
 }
 
 std::optional<std::string> DesktopFiles::Read(const std::string& path) const {
-    return ReadAtMost(path, Disk::NoLimit);
+    try {
+        return Disk::Read(path, Disk::Links::Follow);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> DesktopFiles::ReadAtMost(const std::string& path, std::size_t most) const {
     try {
-        return Disk::Read(path, most);
+        return Disk::Read(path, Disk::Links::Refuse, most);
     } catch (const std::system_error&) {
         return std::nullopt;
     }

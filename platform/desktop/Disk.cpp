@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <set>
 
 namespace Platform::Disk {
@@ -20,22 +20,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary is the file's name, this mark, and as many random hexadecimal digits.
+// A temporary is the file's name, this mark, and six letters or digits; earlier builds wrote twelve hexadecimal digits.
 constexpr std::string_view TemporaryMark = ".tmp-";
-constexpr std::size_t TemporaryDigits = 12;
-constexpr std::string_view HexDigits = "0123456789abcdef";
+constexpr std::string_view TemporaryLetters = "XXXXXX";
+constexpr std::size_t EarlierTemporaryDigits = 12;
 // A temporary of ours that has not been renamed for this long was left by a crash, not by a writer at work.
 constexpr std::time_t AbandonedAfter = 60;
+
+// The mode that a new file is given. It is read before any thread is started, since reading it means changing it.
+const mode_t NewFileMode = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}();
 
 [[noreturn]] void Fail(const char* action, const std::string& path, int error = errno) {
     throw std::system_error(error, std::generic_category(), std::string("cannot ") + action + ' ' + path);
 }
 
+// Not zero, which would read as no error at all.
+enum Refusal { NotRegular = 1, Link };
+
 class RefusalCategory final : public std::error_category {
 public:
     const char* name() const noexcept override { return "disk"; }
-    std::string message(int isLink) const override {
-        return isLink ? "a link stands in its place" : "it is not a regular file";
+    std::string message(int refusal) const override {
+        return refusal == Link ? "a link stands in its place" : "it is not a regular file";
     }
 };
 
@@ -47,15 +57,17 @@ std::string MakeFolderOf(const std::string& path) {
     return folder;
 }
 
-// The link at the end of a path is not followed, and a pipe does not wait for its other end, so what stands in a
-// file's place is refused before a byte is read or written.
-int OpenFile(const std::string& path, int flags) {
-    const int number = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+// Unless it may, the link at the end of a path is not followed; and a pipe does not wait for its other end. So what
+// stands in a file's place is refused before a byte is read or written.
+int OpenFile(const std::string& path, int flags, Links links) {
+    const int follow = links == Links::Follow ? 0 : O_NOFOLLOW;
+    const int number = open(path.c_str(), flags | follow | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, NewFileMode);
     if (number < 0) {
         // A link under O_NOFOLLOW, or a pipe without a reader or a device without a driver under O_NONBLOCK.
         const int error = errno;
         struct stat entry {};
-        if ((error == ELOOP || error == ENXIO) && lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+        const int status = links == Links::Follow ? stat(path.c_str(), &entry) : lstat(path.c_str(), &entry);
+        if ((error == ELOOP || error == ENXIO) && status == 0 && !S_ISREG(entry.st_mode)) {
             throw NotAFile(path, S_ISLNK(entry.st_mode));
         }
         Fail("open", path, error);
@@ -79,61 +91,80 @@ int OpenFolder(const std::string& path, int flags) {
     return number;
 }
 
-std::string RandomDigits() {
-    thread_local std::mt19937_64 random{std::random_device()()};
-    std::string digits(TemporaryDigits, '0');
-    std::ranges::generate(digits, [] { return HexDigits[random() % HexDigits.size()]; });
-    return digits;
+bool IsLetterOrDigit(unsigned char c) {
+    return std::isalnum(c) != 0;
 }
 
-// O_EXCL refuses whatever is already at the name, a planted link included, so the file is always a fresh one.
-std::string MakeTemporary(const std::string& path, std::optional<Descriptor>& file) {
-    for (int attempt = 1;; ++attempt) {
-        std::string temporary = path + std::string(TemporaryMark) + RandomDigits();
-        try {
-            file.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL);
-            return temporary;
-        } catch (const std::system_error& error) {
-            if (error.code() != std::errc::file_exists || attempt == 100) throw;
-        }
-    }
+bool IsHexadecimalDigit(unsigned char c) {
+    return std::isdigit(c) != 0 || (c >= 'a' && c <= 'f');
 }
 
-bool IsAbandonedTemporary(const std::string& name, const fs::path& entry) {
-    const std::string_view digits = std::string_view(name).substr(name.size() - TemporaryDigits);
+// Whether a name is that of one of our temporaries: of the file `of`, or of any file when that is empty.
+bool IsTemporary(std::string_view name, std::string_view of = {}) {
+    const std::size_t mark = name.rfind(TemporaryMark);
+    if (mark == std::string_view::npos || mark == 0 || (!of.empty() && name.substr(0, mark) != of)) return false;
+    const std::string_view letters = name.substr(mark + TemporaryMark.size());
+    return (letters.size() == TemporaryLetters.size() && std::ranges::all_of(letters, IsLetterOrDigit)) ||
+           (letters.size() == EarlierTemporaryDigits && std::ranges::all_of(letters, IsHexadecimalDigit));
+}
+
+// When a regular file was last written, or nothing for anything else; unlinking never follows a link.
+std::optional<std::time_t> RegularFileTime(const fs::path& entry) {
     struct stat file {};
-    return digits.find_first_not_of(HexDigits) == std::string_view::npos && lstat(entry.c_str(), &file) == 0 &&
-           S_ISREG(file.st_mode) && file.st_mtime + AbandonedAfter < std::time(nullptr);
+    if (lstat(entry.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return std::nullopt;
+    return file.st_mtime;
 }
 
-// Removes the temporaries that a crash left beside the file, and the fixed-name one of earlier versions. Unlinking
-// never follows a link. Once for each file in a process is enough.
+// Removes the temporaries that a crash left beside the file, and the fixed-name one of earlier versions. One that is
+// not old enough may be a writer's at work in a shared folder, so the folder is looked at again at the next write,
+// until none is left; once that is so, it is not looked at again in this process.
 void RemoveLeftovers(const std::string& folder, const std::string& path) {
     static std::mutex guard;
-    static std::set<std::string> done;
-    if (const std::scoped_lock lock(guard); !done.insert(path).second) return;
+    static std::set<std::string> settled;
+    const std::scoped_lock lock(guard);
+    if (settled.contains(path)) return;
 
-    const fs::path file(path);
-    const std::string leftover = file.filename().string() + ".tmp";
-    const std::string temporary = file.filename().string() + std::string(TemporaryMark);
+    const std::string file = fs::path(path).filename();
+    const std::time_t now = std::time(nullptr);
+    bool young = false;
     try {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            const std::string name = entry.path().filename();
-            const bool ours = name.size() == temporary.size() + TemporaryDigits && name.starts_with(temporary) &&
-                              IsAbandonedTemporary(name, entry.path());
-            if (name == leftover || ours) unlink(entry.path().c_str());
+        for (const fs::directory_entry& each : fs::directory_iterator(folder)) {
+            const std::string name = each.path().filename();
+            if (name == file + ".tmp") unlink(each.path().c_str());
+            const std::optional<std::time_t> written =
+                IsTemporary(name, file) ? RegularFileTime(each.path()) : std::nullopt;
+            if (written && *written + AbandonedAfter < now) unlink(each.path().c_str());
+            young = young || (written && *written + AbandonedAfter >= now);
         }
     } catch (const fs::filesystem_error&) {
         // What is left is only clutter.
     }
+    if (!young) settled.insert(path);
 }
 
 }  // namespace
 
-NotAFile::NotAFile(const std::string& path, bool isLink) : std::system_error(isLink, Refusals, "cannot open " + path) {}
+NotAFile::NotAFile(const std::string& path, bool isLink)
+    : std::system_error(isLink ? Link : NotRegular, Refusals, "cannot open " + path) {}
 
-Descriptor::Descriptor(std::string path, int flags)
-    : m_Path(std::move(path)), m_Number((flags & O_DIRECTORY) ? OpenFolder(m_Path, flags) : OpenFile(m_Path, flags)) {}
+Descriptor::Descriptor(std::string path, int flags, Links links)
+    : m_Path(std::move(path)),
+      m_Number((flags & O_DIRECTORY) ? OpenFolder(m_Path, flags) : OpenFile(m_Path, flags, links)) {}
+
+// The name is a fresh one, and O_EXCL refuses whatever is already at it, a planted link included.
+Descriptor Descriptor::MakeTemporary(const std::string& path) {
+    std::string temporary = path + std::string(TemporaryMark) + std::string(TemporaryLetters);
+    const int number = mkostemp(temporary.data(), O_CLOEXEC);
+    if (number < 0) Fail("make a temporary for", path);
+    // It is made for its owner alone, and is to have the mode of any other new file.
+    if (fchmod(number, NewFileMode) != 0) {
+        const int error = errno;
+        close(number);
+        unlink(temporary.c_str());
+        Fail("make a temporary for", path, error);
+    }
+    return Descriptor(std::move(temporary), number, nullptr);
+}
 
 Descriptor::~Descriptor() {
     close(m_Number);
@@ -167,21 +198,20 @@ void Descriptor::Sync() const {
     if (fsync(m_Number) != 0 && errno != EINVAL) Fail("write", m_Path);
 }
 
-std::string Read(const std::string& path, std::size_t most) {
-    return Descriptor(path, O_RDONLY).ReadAll(most);
+std::string Read(const std::string& path, Links links, std::size_t most) {
+    return Descriptor(path, O_RDONLY, links).ReadAll(most);
 }
 
 void Replace(const std::string& path, std::string_view bytes, Durable durable) {
     const std::string folder = MakeFolderOf(path);
-    std::optional<Descriptor> file;
-    const std::string temporary = MakeTemporary(path, file);
+    const Descriptor file = Descriptor::MakeTemporary(path);
     try {
-        file->WriteAll(bytes);
-        if (durable == Durable::Yes) file->Sync();
+        file.WriteAll(bytes);
+        if (durable == Durable::Yes) file.Sync();
         // The rename replaces whatever stands at the path, a link included, and writes through nothing.
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail("replace", path);
+        if (std::rename(file.Path().c_str(), path.c_str()) != 0) Fail("replace", path);
     } catch (...) {
-        unlink(temporary.c_str());
+        unlink(file.Path().c_str());
         throw;
     }
     RemoveLeftovers(folder, path);
@@ -205,6 +235,15 @@ void MakeFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw std::system_error(error, "cannot make the folder " + folder);
+}
+
+void RemoveTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& each : fs::directory_iterator(folder, error)) {
+        if (IsTemporary(each.path().filename().native()) && RegularFileTime(each.path())) {
+            unlink(each.path().c_str());
+        }
+    }
 }
 
 }  // namespace Platform::Disk

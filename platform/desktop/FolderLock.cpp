@@ -28,7 +28,10 @@ const std::string& MakeWritable(const std::string& folder) {
 
 FolderLock::FolderLock(const std::string& folder) : m_Folder(MakeWritable(folder), O_RDONLY | O_DIRECTORY) {
     // A file system without locks is no reason not to play.
-    if (flock(m_Folder.Number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (flock(m_Folder.Number(), LOCK_EX | LOCK_NB) == 0) {
+        // No game writes here but this one, so a temporary of any age was left by one that was stopped.
+        Disk::RemoveTemporaries(folder);
+    } else if (errno == EWOULDBLOCK) {
         throw NoticeError(NoticeKind::AnotherGame, folder, "the game is already running on the data folder " + folder);
     }
 }

@@ -1,13 +1,16 @@
 #include "platform/desktop/PreferenceFile.h"
 
 #include <fmt/core.h>
+#include <openssl/err.h>
 #include <openssl/sha.h>
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -67,22 +70,44 @@ T DecodeNumber(const Json& value) {
     return static_cast<T>(number);
 }
 
-// The file ends with a digest of all the bytes before it, so that a change of any byte is found, whether or not the
-// file still parses. Readers that know nothing of it see one more member.
+// The file ends with a digest of its content, so that a change of any value is found, whether or not the file still
+// parses. The digest covers the content as the writer lays it out: every member but the digest, in order, with the
+// writer's spaces and line breaks, up to the object's last line. So a file to which an editor or a sync tool gave other
+// spaces, line ends or a byte-order mark still holds its digest, and so does one of the earlier builds, which hashed
+// the bytes it wrote in this very layout. A reader from before the digest takes the file for damage, since the digest
+// is not a section of values.
 constexpr std::string_view DigestHead = ",\n \"sha256\": \"";
 constexpr std::string_view DigestTail = "\"\n}\n";
 constexpr char DigestMember[] = "sha256";
-constexpr std::size_t DigestLength = 2 * SHA256_DIGEST_LENGTH;
 
-// Far above any account, and small enough to read within a frame.
-constexpr std::uintmax_t LargestFile = 4 << 20;
+// The crypto library may have no SHA-256 to give, as when its configuration asks for a provider that is not there.
+// Then no digest can be written or checked, and a save is neither written nor taken for damage.
+class NoDigest : public std::runtime_error {
+public:
+    NoDigest() : std::runtime_error(fmt::format("the crypto library cannot compute SHA-256 ({})", LibraryError())) {}
+
+private:
+    static std::string LibraryError() {
+        char text[256] = "no reason given";
+        if (const unsigned long error = ERR_get_error()) ERR_error_string_n(error, text, sizeof text);
+        ERR_clear_error();
+        return text;
+    }
+};
 
 std::string Digest(std::string_view bytes) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);
+    if (!SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest)) throw NoDigest();
     std::string text;
     for (const unsigned char byte : digest) text += fmt::format("{:02x}", byte);
     return text;
+}
+
+std::string Layout(Json file) {
+    file.erase(DigestMember);
+    std::string bytes = file.dump(1);
+    bytes.resize(bytes.size() - std::string_view("\n}").size());
+    return bytes;
 }
 
 std::string Encode(const PreferenceFile::Values& values) {
@@ -93,22 +118,13 @@ std::string Encode(const PreferenceFile::Values& values) {
         if (const auto* real = std::get_if<float>(&value)) file["floats"][name] = EncodeFloat(*real);
         if (const auto* text = std::get_if<std::string>(&value)) file["strings"][name] = EncodeText(*text);
     }
-    std::string bytes = file.dump(1);
-    bytes.resize(bytes.size() - std::string_view("\n}").size());
+    const std::string bytes = Layout(std::move(file));
     return bytes + std::string(DigestHead) + Digest(bytes) + std::string(DigestTail);
 }
 
-// Whether the file ends with the digest of what comes before it.
-bool HoldsItsDigest(std::string_view bytes) {
-    if (!bytes.ends_with(DigestTail) || bytes.size() < DigestHead.size() + DigestLength + DigestTail.size()) {
-        return false;
-    }
-    bytes.remove_suffix(DigestTail.size());
-    const std::string_view digest = bytes.substr(bytes.size() - DigestLength);
-    bytes.remove_suffix(DigestLength);
-    if (!bytes.ends_with(DigestHead)) return false;
-    bytes.remove_suffix(DigestHead.size());
-    return digest == Digest(bytes);
+bool HoldsItsDigest(const Json& file) {
+    const Json& digest = file.at(DigestMember);
+    return digest.is_string() && digest.get<std::string>() == Digest(Layout(file));
 }
 
 PreferenceFile::Value DecodeValue(const std::string& section, const Json& value) {
@@ -131,7 +147,7 @@ Copy Decode(const std::string& bytes) {
     const Json file = Json::parse(bytes, nullptr, false);
     if (!file.is_object() || file.empty()) throw Damaged();
     const bool hasDigest = file.contains(DigestMember);
-    if (hasDigest && !HoldsItsDigest(bytes)) throw Damaged();
+    if (hasDigest && !HoldsItsDigest(file)) throw Damaged();
     Copy copy{hasDigest ? Copy::State::Verified : Copy::State::Unsigned, {}};
     for (const auto& [section, entries] : file.items()) {
         if (section == DigestMember) continue;
@@ -143,12 +159,14 @@ Copy Decode(const std::string& bytes) {
 
 // Anything but a regular file of a sane size is damage: a folder, a device or a pipe would never end, or never
 // answer, and a huge file would hold the start. The disk tells them apart before a byte is read. A failure to read a
-// regular file throws, and leaves it alone, since it may be whole.
+// regular file throws, and leaves it alone, since it may be whole; so does a digest that cannot be checked.
 Copy ReadCopy(const std::string& file) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(file, error))) return {};
     try {
-        return Decode(Disk::Read(file, LargestFile));
+        return Decode(Disk::Read(file, Disk::Links::Refuse, PreferenceFile::LargestFile));
+    } catch (const NoDigest& failure) {
+        throw std::runtime_error(fmt::format("cannot check {}: {}", file, failure.what()));
     } catch (const Damaged&) {
         return {Copy::State::Damaged, {}};
     } catch (const Disk::NotAFile&) {
@@ -159,13 +177,50 @@ Copy ReadCopy(const std::string& file) {
     }
 }
 
+// Of each file, the copies set aside last. They are numbered on from the highest, so these are the highest numbers.
+constexpr std::size_t KeptAside = 3;
+// Numbers of copies stay below this; past it they start again from 1.
+constexpr int AsideNumbers = 1'000'000'000;
+
+// The names of the copies of a file set aside so far, by their numbers.
+std::map<int, std::string> CopiesAside(const std::string& file) {
+    const fs::path path(file);
+    const std::string mark = path.filename().string() + ".damaged-";
+    std::map<int, std::string> copies;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string name = entry.path().filename();
+        if (!name.starts_with(mark)) continue;
+        const std::string_view digits = std::string_view(name).substr(mark.size());
+        int number = 0;
+        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (failure == std::errc() && number > 0 && number < AsideNumbers && fmt::format("{}", number) == digits) {
+            copies[number] = entry.path();
+        }
+    }
+    return copies;
+}
+
+// A file that someone removed meanwhile needs no setting aside. Only copies that this names are ever removed, and of
+// those the newest are kept.
 void SetAside(const std::string& file) {
+    std::map<int, std::string> copies = CopiesAside(file);
     std::string aside;
     // A link that leads nowhere is a name taken all the same.
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside)); ++number)
+    const int last = copies.empty() ? 0 : copies.rbegin()->first;
+    for (int number = last + 1 < AsideNumbers ? last + 1 : 1; aside.empty() || fs::exists(fs::symlink_status(aside));
+         ++number) {
         aside = fmt::format("{}.damaged-{}", file, number);
-    fs::rename(file, aside);
+    }
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error == std::errc::no_such_file_or_directory && !fs::exists(fs::symlink_status(file))) return;
+    if (error) throw fs::filesystem_error("cannot set aside " + file, file, aside, error);
     Notice(NoticeKind::SaveSetAside, aside, fmt::format("{} is damaged, and was set aside as {}", file, aside));
+    while (copies.size() >= KeptAside) {
+        fs::remove(copies.begin()->second, error);
+        copies.erase(copies.begin());
+    }
 }
 
 }  // namespace
@@ -231,14 +286,19 @@ void PreferenceFile::DeleteAll() {
     m_Values.clear();
 }
 
+// A file that its reader would refuse is never written, so a save over the bound fails as one on a full disk does.
 bool PreferenceFile::Save() {
     if (!m_Changed) return true;
-    const std::string bytes = Encode(m_Values);
     try {
+        const std::string bytes = Encode(m_Values);
+        if (bytes.size() > LargestFile) {
+            throw std::runtime_error(fmt::format("{} would be {} bytes, more than the {} that are read back", m_File,
+                                                 bytes.size(), LargestFile));
+        }
         Disk::Replace(m_File, bytes);
         // The first copy is on the disk by now, so the frame need not wait for the second.
         Disk::Replace(m_BackupFile, bytes, Disk::Durable::No);
-    } catch (const std::system_error& error) {
+    } catch (const std::runtime_error& error) {
         if (!std::exchange(m_Failing, true)) {
             Notice(NoticeKind::SavingStopped, error.what(),
                    fmt::format("progress is not being saved: {}. The last save is intact.", error.what()));

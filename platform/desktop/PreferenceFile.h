@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <variant>
 
@@ -9,16 +10,21 @@ namespace Platform {
 
 // The preference store, as prefs.json in the data folder:
 //     {"ints": {"SoundOnOff": 1}, "floats": {}, "strings": {"Name": "text"}, "sha256": "…"}
-// The digest covers every byte before it. A copy of the last good file, prefs.json.bak, stands in for one that is
-// missing or damaged. A damaged file is set aside under a name of its own and never overwritten, and the player is
-// told.
+// The digest covers the values, whatever spaces and line ends a tool gave the file. A copy of the last good file,
+// prefs.json.bak, stands in for one that is missing or damaged. A damaged file is set aside under a name of its own and
+// never overwritten, and the player is told.
 class PreferenceFile final : public Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value>;
 
-    // Throws when a file is there but can be neither read nor set aside, since going on would overwrite it. A file that
-    // has no digest is read as it stands only when no last good copy is beside it.
+    // The most bytes that a save may have, for reading and writing alike: far above any account, and small enough to
+    // read within a frame.
+    static constexpr std::size_t LargestFile = 4 << 20;
+
+    // Throws when a file is there but can be neither read nor set aside, or when its digest cannot be checked, since
+    // going on would overwrite it. A file that has no digest is read as it stands only when no last good copy is
+    // beside it. Of the copies set aside, the newest few of each file are kept.
     explicit PreferenceFile(const std::string& folder);
 
     // An integer from the folder's save, read without changing a file; for a game that cannot start to speak the

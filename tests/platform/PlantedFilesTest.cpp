@@ -190,18 +190,54 @@ TEST(PlantedFiles, TheDiskReadsAndAppendsOnlyRegularFiles) {
     const Testing::Deadline deadline;
     for (const auto& [path, refusal] : cases) {
         SCOPED_TRACE(path);
-        for (const auto& call : {+[](const std::string& at) { Disk::Read(at); },
+        for (const auto& call : {+[](const std::string& at) { Disk::Read(at, Disk::Links::Refuse); },
                                  +[](const std::string& at) { Disk::Append(at, "appended"); }}) {
             try {
                 call(path);
                 ADD_FAILURE() << "not refused";
             } catch (const Disk::NotAFile& error) {
                 EXPECT_EQ(error.what(), "cannot open " + path + ": " + refusal);
+                EXPECT_TRUE(error.code()) << "a refusal that reads as no error";
             }
         }
     }
     close(socketNumber);
     EXPECT_EQ(ReadFile(victim.File()), Victim::Bytes);
+}
+
+// What the player or the build names (settings, scenes, scripts, assets) may be a link, to a regular file all the
+// same; what the data and cloud folders hold never is.
+TEST(PlantedFiles, OnlyANamedFileIsReadThroughALinkAndOnlyToARegularFile) {
+    const Testing::TemporaryFolder folder;
+    const Victim victim;
+    const DesktopFiles files(folder.Path(), folder.Path());
+    const std::string pipe = folder.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::string target;
+        const char* read;  // through a link that may be followed, or else why not
+    } cases[] = {
+        {victim.File(), Victim::Bytes},
+        {pipe, "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {folder.Path(), "Is a directory"},
+        {folder.Path() + "/nowhere", "No such file or directory"},
+    };
+    const Testing::Deadline deadline;
+    for (const auto& [target, read] : cases) {
+        SCOPED_TRACE(target);
+        const std::string link = folder.Path() + "/link";
+        fs::remove(link);
+        fs::create_symlink(target, link);
+        try {
+            EXPECT_EQ(Disk::Read(link, Disk::Links::Follow), read);
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.what(), "cannot open " + link + ": " + read);
+        }
+        EXPECT_THROW(Disk::Read(link, Disk::Links::Refuse), Disk::NotAFile);
+        EXPECT_EQ(files.Read(link).has_value(), target == victim.File());
+        EXPECT_EQ(files.ReadAtMost(link, 100), std::nullopt);
+    }
 }
 
 // A file from outside may be of any size. One over the limit gives nothing, and is not read: the case of 64 GB would
@@ -245,16 +281,29 @@ TEST(PlantedFiles, AnAnalyticsFileThatIsAPipeIsNotWritableAndHoldsNoEvent) {
     EXPECT_TRUE(fs::is_fifo(file));
 }
 
+// In a shared folder a young temporary may be a writer's at work; once it is old enough, a later write removes it.
 TEST(PlantedFiles, TemporariesThatACrashLeftAreRemovedAndThoseOfAWriterAtWorkStay) {
     const Testing::TemporaryFolder folder;
     const std::string old = folder.Write("prefs.json.tmp", "from an earlier version");
-    const std::string abandoned = folder.Write("prefs.json.tmp-0123456789ab", "from a crash");
+    const std::string abandoned = folder.Write("prefs.json.tmp-0123456789ab", "from a crash of an earlier build");
+    const std::string crashed = folder.Write("prefs.json.tmp-Ab3dE9", "from a crash");
     const std::string working = folder.Write("prefs.json.tmp-ba9876543210", "being written");
-    fs::last_write_time(abandoned, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    const std::string other = folder.Write("prefs.json.bak.tmp-Ab3dE9", "another file's");
+    for (const std::string& file : {abandoned, crashed, other}) {
+        fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    }
     Disk::Replace(folder.Path() + "/prefs.json", "{}");
     EXPECT_FALSE(fs::exists(old));
     EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_FALSE(fs::exists(crashed));
     EXPECT_TRUE(fs::exists(working));
+    EXPECT_TRUE(fs::exists(other));
+
+    fs::last_write_time(working, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    Disk::Replace(folder.Path() + "/prefs.json", "{}");
+    EXPECT_FALSE(fs::exists(working));
+    EXPECT_THAT(DesktopFiles("", folder.Path()).List(folder.Path()),
+                testing::ElementsAre("prefs.json", other.substr(folder.Path().size() + 1)));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <climits>
@@ -11,6 +16,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFiles.h"
@@ -44,6 +50,21 @@ public:
 private:
     rlimit m_Before;
 };
+
+// A save as the build before this one wrote it, its digest over the bytes before it, made without the crypto library.
+constexpr const char* EarlierSave = R"({
+ "floats": {
+  "Volume": 0.75
+ },
+ "ints": {
+  "Points": 5000
+ },
+ "strings": {
+  "Name": "한글"
+ },
+ "sha256": "a60d98c77cccaa8cded81034ce9c04fa2e74e90de0b54d4b2ea765df36eff4ce"
+}
+)";
 
 struct Storage : testing::Test {
     PreferenceFile Open() const { return PreferenceFile(folder.Path()); }
@@ -121,10 +142,30 @@ TEST_F(Storage, ADamagedFileIsSetAsideAndTheLastGoodOneUsed) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(Open().GetInt("Points"), points);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("prefs.json is damaged"));
+        EXPECT_EQ(files.Read(file + ".damaged-" + std::to_string(points)), damage);
     }
-    for (std::size_t i = 0; i < std::size(damages); ++i) {
-        EXPECT_EQ(files.Read(file + ".damaged-" + std::to_string(i + 1)), damages[i]);
+}
+
+// Starts that find both files damaged set aside two files each; of those, only the newest are kept, and nothing else
+// is removed.
+TEST_F(Storage, OnlyTheNewestCopiesSetAsideAreKept) {
+    const std::string others[] = {"notes", "prefs.json.damaged-0", "prefs.json.damaged-07", "prefs.json.damaged-x"};
+    for (const std::string& name : others) folder.Write(name, name);
+    for (int start = 1; start <= 25; ++start) {
+        folder.Write("prefs.json", fmt::format("save {}", start));
+        folder.Write("prefs.json.bak", fmt::format("copy {}", start));
+        testing::internal::CaptureStderr();
+        Open();
+        testing::internal::GetCapturedStderr();
     }
+    EXPECT_THAT(
+        files.List(folder.Path()),
+        ElementsAre("notes", "prefs.json.bak.damaged-23", "prefs.json.bak.damaged-24", "prefs.json.bak.damaged-25",
+                    "prefs.json.damaged-0", "prefs.json.damaged-07", "prefs.json.damaged-23", "prefs.json.damaged-24",
+                    "prefs.json.damaged-25", "prefs.json.damaged-x"));
+    EXPECT_EQ(ReadFile(file + ".damaged-25"), "save 25");
+    EXPECT_EQ(ReadFile(file + ".bak.damaged-23"), "copy 23");
+    for (const std::string& name : others) EXPECT_EQ(ReadFile(folder.Path() + '/' + name), name);
 }
 
 TEST_F(Storage, AMissingFileIsRestored) {
@@ -180,6 +221,73 @@ TEST_F(Storage, AnyFlippedBitIsFoundAndCostsNothing) {
         EXPECT_EQ(ReadFile(file), good) << "byte " << at << ", flip " << flip;
         std::filesystem::remove(file + ".damaged-1");
     }
+}
+
+// What an editor or a sync tool does to both files keeps the account; a changed value is still damage.
+TEST_F(Storage, TheDigestVouchesForTheValuesWhateverTheLayout) {
+    PreferenceFile store = Open();
+    SaveAnAccount(store);
+    const std::string good = ReadFile(file);
+    TakeNotices();
+    const auto lineEnds = [](std::string text) {
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+        return text;
+    };
+    const std::string bom = "\xef\xbb\xbf";
+    const std::string layouts[] = {good + "\n", lineEnds(good), bom + good, bom + lineEnds(good) + "\r\n",
+                                   nlohmann::json::parse(good).dump()};
+    for (const std::string& layout : layouts) {
+        SCOPED_TRACE(layout.substr(0, 40));
+        folder.Write("prefs.json", layout);
+        folder.Write("prefs.json.bak", layout);
+        const PreferenceFile loaded = Open();
+        EXPECT_EQ(Told(), "");
+        EXPECT_EQ(loaded.GetInt("SelectedClassKind"), 16);
+        EXPECT_EQ(loaded.GetFloat("Volume"), 0.75f);
+    }
+
+    std::string changed = lineEnds(good);
+    const std::string kind = "\"SelectedClassKind\": 16";
+    changed.replace(changed.find(kind), kind.size(), "\"SelectedClassKind\": 17");
+    folder.Write("prefs.json", changed);
+    EXPECT_EQ(Open().GetInt("SelectedClassKind"), 16);
+    EXPECT_EQ(Told(), "aside prefs.json.damaged-1;restored;");
+}
+
+TEST_F(Storage, ASaveOfTheEarlierBuildLoads) {
+    folder.Write("prefs.json", EarlierSave);
+    folder.Write("prefs.json.bak", R"({"ints": {"Points": 1}})");
+    const PreferenceFile loaded = Open();
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(loaded.GetInt("Points"), 5000);
+    EXPECT_EQ(loaded.GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(loaded.GetString("Name"), "한글");
+}
+
+// The reader takes no more than the bound, so the writer writes no more either.
+TEST_F(Storage, ASaveOverTheBoundFailsAndKeepsTheLastOne) {
+    PreferenceFile store = Open();
+    store.SetInt("Points", 5000);
+    store.SetString("Large", "");
+    ASSERT_TRUE(store.Save());
+    const std::size_t room = PreferenceFile::LargestFile - ReadFile(file).size();
+    store.SetString("Large", std::string(room, 'x'));
+    ASSERT_TRUE(store.Save());
+    const std::string atTheBound = ReadFile(file);
+    ASSERT_EQ(atTheBound.size(), PreferenceFile::LargestFile);
+    EXPECT_EQ(Open().GetString("Large").size(), room);
+    TakeNotices();
+
+    store.SetInt("Points", 6000);
+    store.SetString("Large", std::string(room + 1, 'x'));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Save());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("progress is not being saved"));
+    EXPECT_THAT(TakeNotices(), ElementsAre(testing::Field(&PlayerNotice::kind, NoticeKind::SavingStopped)));
+    EXPECT_EQ(ReadFile(file), atTheBound);
+    EXPECT_EQ(ReadFile(file + ".bak"), atTheBound);
+    EXPECT_EQ(Open().GetInt("Points"), 5000);
+    EXPECT_EQ(Told(), "");
 }
 
 // A file without a digest beside a good copy replaced ours; alone, it is a save from elsewhere and loads as it stands.
@@ -258,6 +366,138 @@ TEST_F(Storage, WhatIsNoSaveIsSetAsideWithoutReadingIt) {
     }
 }
 
+// A configuration that asks for a provider that is not there leaves the crypto library without SHA-256. It is read
+// when the library starts, so the test runs again in a process of its own, which reports what it found.
+TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    folder.Write("prefs.json", EarlierSave);
+    folder.Write("prefs.json.bak", EarlierSave);
+    setenv("OPENSSL_CONF",
+           folder
+               .Write("crypto/openssl.cnf",
+                      "openssl_conf = start\n[start]\nalg_section = algorithms\n[algorithms]\n"
+                      "default_properties = fips=yes\n")
+               .c_str(),
+           1);
+    const auto findings = [this] {
+        const Testing::TemporaryFolder empty;
+        PreferenceFile fresh(empty.Path());
+        fresh.SetInt("Points", 1);
+        std::string found = fresh.Save() ? "saved;" : "not saved;";
+        found += DesktopFiles("", empty.Path()).List(empty.Path()).empty() ? "nothing written;" : "written;";
+        try {
+            Open();
+            found += "started;";
+        } catch (const std::exception& error) {
+            found += std::string("stopped: ") + error.what() + ';';
+        }
+        const bool kept = ReadFile(file) == EarlierSave && ReadFile(file + ".bak") == EarlierSave &&
+                          files.List(folder.Path()) == std::vector<std::string>{"prefs.json", "prefs.json.bak"};
+        std::fprintf(stderr, "%s%s\n", found.c_str(), kept ? "kept" : "changed");
+        std::exit(0);
+    };
+    EXPECT_EXIT(findings(), testing::ExitedWithCode(0),
+                "progress is not being saved: the crypto library cannot compute SHA-256.*\n"
+                "not saved;nothing written;stopped: cannot check .*/prefs.json: the crypto library cannot compute "
+                "SHA-256.*;kept");
+    unsetenv("OPENSSL_CONF");
+}
+
+// What a start that ran as a user who may not read a file of mode 000 found. Root may read anything, so it runs in a
+// child process that drops root; nothing when that cannot be done.
+std::optional<std::string> StartWithoutReadAccess(const std::function<std::string()>& start) {
+    int channel[2];
+    if (pipe(channel) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        constexpr uid_t Nobody = 65534;
+        const std::string found = getuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0) ? start() : "";
+        [[maybe_unused]] const ssize_t written = write(channel[1], found.data(), found.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string found;
+    char block[256];
+    for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;) found.append(block, count);
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return found.empty() ? std::nullopt : std::optional(found);
+}
+
+// The file may be whole, so the start stops, and the file stays as it was: neither set aside nor overwritten.
+TEST_F(Storage, AnUnreadableSaveStopsTheStartAndIsLeftAlone) {
+    SavePoints(5000);
+    const std::string before = ReadFile(file);
+    // Anyone may set aside what the folder holds, so that a start that did would be seen.
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    const std::optional<std::string> found = StartWithoutReadAccess([this] {
+        try {
+            PreferenceFile store = Open();
+            store.SetInt("Points", 0);
+            return store.Save() ? "started and saved"s : "started"s;
+        } catch (const std::exception& error) {
+            return "stopped: "s + error.what();
+        }
+    });
+    if (!found) GTEST_SKIP() << "a test run as root cannot drop root here, and root reads any file";
+    EXPECT_EQ(*found, "stopped: cannot open " + file + ": Permission denied");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::none);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(ReadFile(file), before);
+    EXPECT_EQ(ReadFile(file + ".bak"), before);
+    EXPECT_THAT(files.List(folder.Path()), ElementsAre("prefs.json", "prefs.json.bak"));
+}
+
+// Another process removes the damaged file while the store looks at its copy, which is damaged too; the store tells
+// of that copy before it sets the file aside, and a full stderr holds it there until the file is gone.
+TEST_F(Storage, ADamagedFileThatIsGoneBeforeItIsSetAsideNeedsNoSettingAside) {
+    folder.Write("prefs.json", "damaged");
+    folder.Write("prefs.json.bak", "damaged too");
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, folder.Path().c_str(), IN_CLOSE_NOWRITE), 0);
+    int channel[2];
+    ASSERT_EQ(pipe2(channel, O_NONBLOCK), 0);
+    while (write(channel[1], "x", 1) == 1) {
+    }
+    fcntl(channel[1], F_SETFL, 0);
+    std::thread remover([&] {
+        // Once prefs.json has been read, and before anything more reaches stderr, it is removed.
+        bool seen = false;
+        for (pollfd ready{watch, POLLIN, 0}; !seen && poll(&ready, 1, 10'000) > 0;) {
+            alignas(inotify_event) char block[4096];
+            const ssize_t count = read(watch, block, sizeof block);
+            for (ssize_t at = 0; at < count;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(block + at);
+                seen = seen || (event->len > 0 && std::string_view(event->name) == "prefs.json");
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        std::filesystem::remove(file);
+        char drained[4096];
+        while (read(channel[0], drained, sizeof drained) > 0) {
+        }
+    });
+    const int standardError = dup(STDERR_FILENO);
+    dup2(channel[1], STDERR_FILENO);
+    close(channel[1]);
+    std::string failure;
+    try {
+        Open();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    remover.join();
+    close(channel[0]);
+    close(watch);
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(Told(), "aside prefs.json.bak.damaged-1;");
+    EXPECT_THAT(files.List(folder.Path()), ElementsAre("prefs.json.bak.damaged-1"));
+}
+
 TEST_F(Storage, AFullDiskIsReportedOnceAndLosesNothing) {
     SavePoints(5);
     PreferenceFile store = Open();
@@ -309,6 +549,11 @@ TEST_F(Storage, AFailedWriteOrAppendLeavesAFileAsItWas) {
     EXPECT_EQ(files.Read(log), "a\0b"s);
     EXPECT_TRUE(files.WriteCache(log, "c"));
     EXPECT_EQ(files.Read(log), "c");
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat written {};
+    ASSERT_EQ(stat(log.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask) << "a replaced file has the mode of any new file";
 
     EXPECT_TRUE(files.Remove(log));
     EXPECT_EQ(files.Read(log), std::nullopt);
@@ -322,18 +567,48 @@ TEST_F(Storage, AFolderHasOneGameAtATime) {
     EXPECT_NO_THROW(FolderLock{folder.Path()});
 }
 
+// No other game writes the folder while its lock is held, so a temporary of any age there is a stopped game's. The
+// cloud folder below it is shared, and keeps its own.
+TEST_F(Storage, TakingTheFolderRemovesTheTemporariesThatAStoppedGameLeft) {
+    for (const char* name : {"prefs.json.tmp-Ab3dE9", "prefs.json.bak.tmp-0123456789ab"}) folder.Write(name, "left");
+    const char* kept[] = {"cloud/backup.json.tmp-Ab3dE9", "notes.tmp-Ab3dE", "notes.tmp-Ab3dE!", "prefs.json.tmp",
+                          "prefs.json.tmp-0123456789AB"};
+    for (const char* name : kept) folder.Write(name, "someone's");
+    std::filesystem::create_symlink(file, folder.Path() + "/link.tmp-Ab3dE9");
+    const FolderLock lock(folder.Path());
+    EXPECT_FALSE(files.Exists(folder.Path() + "/prefs.json.tmp-Ab3dE9"));
+    EXPECT_FALSE(files.Exists(folder.Path() + "/prefs.json.bak.tmp-0123456789ab"));
+    for (const char* name : kept) EXPECT_TRUE(files.Exists(folder.Path() + '/' + name)) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() + "/link.tmp-Ab3dE9"));
+}
+
 TEST_F(Storage, RegularAndBoldAreTwoFontFiles) {
     EXPECT_TRUE(files.Exists(files.FontFile(false)));
     EXPECT_TRUE(files.Exists(files.FontFile(true)));
     EXPECT_NE(files.FontFile(false), files.FontFile(true));
 }
 
+// A relative folder counts as none, since it would depend on where the game was started.
 TEST(Environment, GivesTheDataFolder) {
-    setenv("HOME", "/home/player", 1);
-    setenv("XDG_DATA_HOME", "relative", 1);
-    EXPECT_EQ(DesktopFiles::DefaultDataFolder(), "/home/player/.local/share/tessary");
-    setenv("XDG_DATA_HOME", "/data", 1);
-    EXPECT_EQ(DesktopFiles::DefaultDataFolder(), "/data/tessary");
+    const struct {
+        const char *home, *dataHome, *folder;
+    } cases[] = {
+        {"/home/player", "relative", "/home/player/.local/share/tessary"},
+        {"/home/player", "/data", "/data/tessary"},
+        {"relative", "/data", "/data/tessary"},
+        {"relative", "", nullptr},
+        {"", "relative", nullptr},
+    };
+    for (const auto& [home, dataHome, folder] : cases) {
+        SCOPED_TRACE(fmt::format("HOME={} XDG_DATA_HOME={}", home, dataHome));
+        setenv("HOME", home, 1);
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        if (folder) {
+            EXPECT_EQ(DesktopFiles::DefaultDataFolder(), folder);
+        } else {
+            EXPECT_THROW(DesktopFiles::DefaultDataFolder(), std::runtime_error);
+        }
+    }
 }
 
 TEST(Environment, GivesTheLanguageByTheStrongestVariable) {

@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
 
     std::optional<Platform::TemporaryFolder> scratch;
     if (options.dataFolder.empty()) options.dataFolder = scratch.emplace().Path();
-    std::istringstream script(scriptFile.empty() ? "" : Platform::Disk::Read(scriptFile));
+    std::istringstream script(scriptFile.empty() ? ""
+                                                 : Platform::Disk::Read(scriptFile, Platform::Disk::Links::Follow));
 
     Playtest::Driver driver(options);
     const bool passed = scriptFile.empty() ? Interpret(driver, std::cin, Playtest::OnFailure::GoOn)
