@@ -14,6 +14,7 @@ enum class NoticeKind {
     SavingResumed,      // progress is being saved again
     SaveSetAside,       // a damaged save was set aside; the path it has now
     SaveRestored,       // the game goes on from the last good copy of a damaged save
+    SaveUnreadable,     // a save that may be whole cannot be read or checked, so the game did not start; the file
     Count
 };
 

@@ -166,13 +166,15 @@ Copy ReadCopy(const std::string& file) {
     try {
         return Decode(Disk::Read(file, Disk::Links::Refuse, PreferenceFile::LargestFile));
     } catch (const NoDigest& failure) {
-        throw std::runtime_error(fmt::format("cannot check {}: {}", file, failure.what()));
+        throw NoticeError(NoticeKind::SaveUnreadable, file, fmt::format("cannot check {}: {}", file, failure.what()));
     } catch (const Damaged&) {
         return {Copy::State::Damaged, {}};
     } catch (const Disk::NotAFile&) {
         return {Copy::State::Damaged, {}};
     } catch (const std::system_error& failure) {
-        if (failure.code() != std::errc::is_a_directory && failure.code() != std::errc::file_too_large) throw;
+        if (failure.code() != std::errc::is_a_directory && failure.code() != std::errc::file_too_large) {
+            throw NoticeError(NoticeKind::SaveUnreadable, file, failure.what());
+        }
         return {Copy::State::Damaged, {}};
     }
 }

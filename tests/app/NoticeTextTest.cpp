@@ -31,6 +31,8 @@ TEST(NoticeText, SaysWhatHappenedAndShowsOnlyPathsAndThoseBreakable) {
          "손상된 저장 파일을 따로 옮겨 두었습니다. 옮긴 파일은 /|data/|prefs.json.damaged-2 입니다."},
         {LANGUAGE::KOREAN, NoticeKind::AnotherGame, "/games/my data",
          "다른 창의 게임이 이미 이 데이터 폴더를 쓰고 있습니다. 그 게임을 닫고 다시 시작하세요.\n/|games/|my data"},
+        {LANGUAGE::ENGLISH, NoticeKind::SaveUnreadable, "/data/prefs.json",
+         "The game did not start, since it cannot read its save. The save is left as it was.\n/|data/|prefs.json"},
         {LANGUAGE::ENGLISH, NoticeKind::Count, "/games", ""},
     };
     for (const auto& [language, kind, detail, expected] : cases) {

@@ -388,8 +388,12 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
         try {
             Open();
             found += "started;";
+        } catch (const NoticeError& error) {
+            found +=
+                std::string(error.Notice().kind == NoticeKind::SaveUnreadable ? "stopped: " : "stopped, told else: ") +
+                error.what() + ';';
         } catch (const std::exception& error) {
-            found += std::string("stopped: ") + error.what() + ';';
+            found += std::string("stopped untold: ") + error.what() + ';';
         }
         const bool kept = ReadFile(file) == EarlierSave && ReadFile(file + ".bak") == EarlierSave &&
                           files.List(folder.Path()) == std::vector<std::string>{"prefs.json", "prefs.json.bak"};
@@ -437,8 +441,12 @@ TEST_F(Storage, AnUnreadableSaveStopsTheStartAndIsLeftAlone) {
             PreferenceFile store = Open();
             store.SetInt("Points", 0);
             return store.Save() ? "started and saved"s : "started"s;
+        } catch (const NoticeError& error) {
+            // The player is told, in a box that names the file.
+            const bool told = error.Notice() == PlayerNotice{NoticeKind::SaveUnreadable, file};
+            return (told ? "stopped: "s : "stopped with another notice: "s) + error.what();
         } catch (const std::exception& error) {
-            return "stopped: "s + error.what();
+            return "stopped untold: "s + error.what();
         }
     });
     if (!found) GTEST_SKIP() << "a test run as root cannot drop root here, and root reads any file";
