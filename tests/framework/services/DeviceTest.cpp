@@ -25,6 +25,7 @@ protected:
         earlier.TakeEvents();
         earlier.SubmitScore("Highest stage", 7);
         earlier.SubmitScore("Total kills", 300);
+        earlier.OnPreferencesSaved();
 
         Engine::Device().cloudSave =
             std::make_shared<Platform::FolderCloudSave>(Engine::Device().files, CloudFolder(), m_Overlays);

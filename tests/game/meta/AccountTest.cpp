@@ -104,6 +104,27 @@ void Play() {
     account.SetFreeExperienceAI(false);
 }
 
+// The store of the game, whose saves fail while `failing` is set.
+struct FailingPreferences final : Platform::Preferences {
+    explicit FailingPreferences(std::shared_ptr<Platform::Preferences> store) : store(std::move(store)) {}
+
+    int GetInt(const std::string& key, int fallback) const override { return store->GetInt(key, fallback); }
+    float GetFloat(const std::string& key, float fallback) const override { return store->GetFloat(key, fallback); }
+    std::string GetString(const std::string& key, const std::string& fallback) const override {
+        return store->GetString(key, fallback);
+    }
+    void SetInt(const std::string& key, int value) override { store->SetInt(key, value); }
+    void SetFloat(const std::string& key, float value) override { store->SetFloat(key, value); }
+    void SetString(const std::string& key, const std::string& value) override { store->SetString(key, value); }
+    bool HasKey(const std::string& key) const override { return store->HasKey(key); }
+    void DeleteKey(const std::string& key) override { store->DeleteKey(key); }
+    void DeleteAll() override { store->DeleteAll(); }
+    bool Save() override { return !failing && store->Save(); }
+
+    std::shared_ptr<Platform::Preferences> store;
+    bool failing = false;
+};
+
 class Account : public Testing::EngineTest {
 protected:
     Account() {
@@ -324,8 +345,44 @@ TEST_F(Account, RecordsAndTheBalanceKeepToTheirBounds) {
     for (const int stage : {2, 1}) account.ClearStage(stage);
     for (const int kills : {30, 12}) account.AddTotalKill(kills);
     EXPECT_TRUE(account.IsClearedStage(2));
+    RunFrames();
     const Platform::CloudFile::Values boards{{"Highest stage", std::int64_t(2)}, {"Total kills", std::int64_t(42)}};
     EXPECT_TRUE(Platform::CloudFile::Decode(ReadFile(m_Folder.Path() + "/cloud/leaderboards.json")) == boards);
+}
+
+// The scores of a frame whose save failed never reach the boards, up to the quit; a later save takes them there.
+TEST_F(Account, ABoardIsNeverAheadOfTheSavedAccount) {
+    const auto boards = [this] {
+        return Platform::CloudFile::Decode(ReadFile(m_Folder.Path() + "/cloud/leaderboards.json"));
+    };
+    const auto saved = [](std::int64_t stage, std::int64_t kills) {
+        return Platform::CloudFile::Values{{"Highest stage", stage}, {"Total kills", kills}};
+    };
+    const auto play = [this](int stage, int kills) {
+        Saved().ClearStage(stage);
+        Saved().AddTotalKill(kills);
+        RunFrames();
+    };
+    InNewProcess([&] {
+        const auto store = std::make_shared<FailingPreferences>(Engine::Device().preferences);
+        Engine::Device().preferences = store;
+        play(1, 30);
+        EXPECT_EQ(boards(), saved(1, 30));
+        store->failing = true;
+        play(2, 12);
+        EXPECT_EQ(boards(), saved(1, 30));
+    });
+    InNewProcess([&] {
+        EXPECT_EQ(Saved().GetTotalKill(), 30);
+        EXPECT_EQ(boards(), saved(1, 30));
+        const auto store = std::make_shared<FailingPreferences>(Engine::Device().preferences);
+        Engine::Device().preferences = store;
+        store->failing = true;
+        play(2, 12);
+        store->failing = false;
+        RunFrames();
+        EXPECT_EQ(boards(), saved(2, 42));
+    });
 }
 
 // One changed letter, or a whole file put in place of ours, costs nothing: the last good copy stands in.
