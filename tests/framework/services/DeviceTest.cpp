@@ -118,5 +118,16 @@ TEST_F(Review, EveryFifthRequestAsksUntilThePlayerHasFollowedTheLink) {
     EXPECT_TRUE(EncryptPrefs::GetBool(UIRequestReview::PREFS_KEY_REVIEW));
 }
 
+TEST_F(Review, ALinkThatIsRefusedIsNoReviewAndThePlayerIsAskedAgain) {
+    Start("file:///bin/sh");
+    UIPopupYesNo& ask = Get<UIPopupYesNo>("Ask");
+    for (int request = 0; request < 5; ++request) UIRequestReview::RequestStoreReview();
+    ASSERT_TRUE(ask.isOpend());
+    ask.OnClickYes();
+    EXPECT_EQ(Opened(), "");
+    EXPECT_FALSE(EncryptPrefs::GetBool(UIRequestReview::PREFS_KEY_REVIEW));
+    EXPECT_THAT(Asked(10), testing::ElementsAre(5, 10));
+}
+
 }  // namespace
 }  // namespace Zentri
