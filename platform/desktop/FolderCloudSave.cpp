@@ -87,7 +87,8 @@ void FolderCloudSave::SubmitScore(const std::string& boardId, std::int64_t score
     MergeInto(m_WaitingScores, CutName(boardId), CloudPersistence::Highest, score);
 }
 
-// Nobody waits for a score, so it is written at once, and a quit after this save does not lose it.
+// The account that the scores come from is on the disk now. Nobody waits for a score, so it is written at once, and a
+// quit after this save does not lose it.
 void FolderCloudSave::OnPreferencesSaved() {
     if (m_WaitingScores.empty()) return;
     const CloudFile::Values waiting = std::exchange(m_WaitingScores, {});
