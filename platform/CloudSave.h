@@ -73,8 +73,11 @@ public:
     // damaged backup fails.
     virtual void Download() = 0;
 
-    // A board keeps the player's best score. Nothing is submitted while signed out.
+    // A board keeps the player's best score. Nothing is submitted while signed out. A score waits for the next
+    // OnPreferencesSaved, so that a board is never ahead of the saved account that the score comes from.
     virtual void SubmitScore(const std::string& boardId, std::int64_t score) = 0;
+    // The preference store has written all that the game changed so far; the scores that wait are sent.
+    virtual void OnPreferencesSaved() = 0;
     // An empty id shows every board.
     virtual void ShowLeaderboard(const std::string& boardId) = 0;
 };

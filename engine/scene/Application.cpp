@@ -19,6 +19,7 @@
 #include "engine/ui/Gui.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/Pointer.h"
+#include "platform/CloudSave.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
 
@@ -40,9 +41,9 @@ Application::Application(Platform::Device device, Settings settings, std::uint64
 Application::~Application() {
     m_Quitting = true;
     Scene::Broadcast([](Component& component) { component.OnApplicationQuit(); });
-    m_Device.preferences->Save();
+    SavePreferences();
     Scene::Clear();
-    m_Device.preferences->Save();
+    SavePreferences();
 
     Routines::Clear();
     Tween::Reset();
@@ -83,7 +84,7 @@ void Application::Frame(double realSeconds, Drawing drawing) {
         m_Device.window->Present(Screen::VSyncCount);
     }
     Routines::Resume(Wait::Phase::EndOfFrame);
-    m_Device.preferences->Save();
+    SavePreferences();
 }
 
 void Application::TakeEvents() {
@@ -102,7 +103,12 @@ void Application::TakeEvents() {
         }
     }
     // A paused application may never get another frame.
-    if (m_Paused) m_Device.preferences->Save();
+    if (m_Paused) SavePreferences();
+}
+
+// A score leaves only once the account that it comes from is on the disk.
+void Application::SavePreferences() {
+    if (m_Device.preferences->Save() && m_Device.cloudSave) m_Device.cloudSave->OnPreferencesSaved();
 }
 
 void Application::SetPaused(bool paused) {

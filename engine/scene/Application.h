@@ -42,6 +42,7 @@ private:
 
     void TakeEvents();
     void SetPaused(bool paused);
+    void SavePreferences();
     void RunPhysicsSteps();
 
     Platform::Device m_Device;

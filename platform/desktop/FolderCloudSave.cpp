@@ -16,8 +16,13 @@ using Value = CloudVariable::Value;
 constexpr const char* BackupFile = "backup.json";
 constexpr const char* LeaderboardFile = "leaderboards.json";
 // The folder may be one that others write to. A whole account's backup takes a few kilobytes, so a file past this is
-// damage, and is refused before it is read, not read for seconds and then refused.
+// damage, and is refused before it is read, not read for seconds and then refused. No file past it is written either,
+// since it could not be read back.
 constexpr std::size_t LargestFile = 1 << 20;
+// What is kept of a board file, which may come from anywhere. A board's name is the service's id, a short identifier;
+// the bounds keep what is shown small, and any board file that they allow far below LargestFile.
+constexpr std::size_t MostBoards = 100;
+constexpr std::size_t LongestBoardName = 128;
 
 Value Merge(CloudPersistence persistence, const Value& held, const Value& arriving) {
     if (persistence == CloudPersistence::Latest || held.index() != arriving.index()) return arriving;
@@ -27,6 +32,15 @@ Value Merge(CloudPersistence persistence, const Value& held, const Value& arrivi
 void MergeInto(CloudFile::Values& values, const std::string& key, CloudPersistence persistence, const Value& arriving) {
     Value& held = values.try_emplace(key, arriving).first->second;
     held = Merge(persistence, held, arriving);
+}
+
+// Cut on a character's first byte. Names come from JSON, which holds only UTF-8.
+std::string CutName(std::string name) {
+    if (name.size() <= LongestBoardName) return name;
+    std::size_t end = LongestBoardName;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xc0) == 0x80) --end;
+    name.resize(end);
+    return name;
 }
 
 }  // namespace
@@ -68,19 +82,34 @@ void FolderCloudSave::Download() {
     m_Requests.push_back([this] { Report(Kind::LoadComplete, m_SaveEnabled && m_SignedIn && ReadBackup()); });
 }
 
-// Nobody waits for a score, so it is written at once and a quit in this frame does not lose it.
 void FolderCloudSave::SubmitScore(const std::string& boardId, std::int64_t score) {
     if (!m_SignedIn || boardId.empty()) return;
-    CloudFile::Values boards = Read(LeaderboardFile).value_or(CloudFile::Values());
-    MergeInto(boards, boardId, CloudPersistence::Highest, score);
+    MergeInto(m_WaitingScores, CutName(boardId), CloudPersistence::Highest, score);
+}
+
+// The account that the scores come from is on the disk now. Nobody waits for a score, so it is written at once, and a
+// quit after this save does not lose it.
+void FolderCloudSave::OnPreferencesSaved() {
+    if (m_WaitingScores.empty()) return;
+    const CloudFile::Values waiting = std::exchange(m_WaitingScores, {});
+    CloudFile::Values boards = ReadBoards();
+    // Room for a new board of ours is made by dropping one of the others.
+    const auto isOthers = [&waiting](const auto& board) { return !waiting.contains(board.first); };
+    for (const auto& [id, score] : waiting) {
+        const auto others = std::ranges::find_if(boards.rbegin(), boards.rend(), isOthers);
+        if (!boards.contains(id) && boards.size() >= MostBoards && others != boards.rend()) {
+            boards.erase(std::next(others).base());
+        }
+        MergeInto(boards, id, CloudPersistence::Highest, score);
+    }
     Write(LeaderboardFile, boards);
 }
 
 void FolderCloudSave::ShowLeaderboard(const std::string& boardId) {
     std::vector<Overlays::Score>& scores = m_Overlays->leaderboard.emplace();
-    for (const auto& [id, best] : Read(LeaderboardFile).value_or(CloudFile::Values())) {
-        const std::int64_t* score = std::get_if<std::int64_t>(&best);
-        if (score && (boardId.empty() || id == boardId)) scores.push_back({id, *score});
+    const std::string shown = CutName(boardId);
+    for (const auto& [id, best] : ReadBoards()) {
+        if (shown.empty() || id == shown) scores.push_back({id, std::get<std::int64_t>(best)});
     }
 }
 
@@ -134,6 +163,16 @@ std::vector<std::shared_ptr<CloudVariable>> FolderCloudSave::Variables() const {
     return variables;
 }
 
+// Only scores are boards. A name cut to its bound may meet another, and then the better score stands.
+CloudFile::Values FolderCloudSave::ReadBoards() const {
+    CloudFile::Values boards;
+    for (auto& [id, best] : Read(LeaderboardFile).value_or(CloudFile::Values())) {
+        if (boards.size() == MostBoards) break;
+        if (std::holds_alternative<std::int64_t>(best)) MergeInto(boards, CutName(id), CloudPersistence::Highest, best);
+    }
+    return boards;
+}
+
 std::optional<CloudFile::Values> FolderCloudSave::Read(const char* name) const {
     const std::optional<std::string> text = m_Files->ReadAtMost(m_Folder + '/' + name, LargestFile);
     return text ? CloudFile::Decode(*text) : std::nullopt;
@@ -141,7 +180,7 @@ std::optional<CloudFile::Values> FolderCloudSave::Read(const char* name) const {
 
 bool FolderCloudSave::Write(const char* name, const CloudFile::Values& values) {
     const std::optional<std::string> text = CloudFile::Encode(values);
-    return text && m_Files->Write(m_Folder + '/' + name, *text);
+    return text && text->size() <= LargestFile && m_Files->Write(m_Folder + '/' + name, *text);
 }
 
 }  // namespace Platform

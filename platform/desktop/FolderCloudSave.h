@@ -28,6 +28,7 @@ public:
     void Download() override;
 
     void SubmitScore(const std::string& boardId, std::int64_t score) override;
+    void OnPreferencesSaved() override;
     void ShowLeaderboard(const std::string& boardId) override;
 
 private:
@@ -37,7 +38,9 @@ private:
     bool ReadBackup();
 
     std::vector<std::shared_ptr<CloudVariable>> Variables() const;
+    CloudFile::Values ReadBoards() const;
     std::optional<CloudFile::Values> Read(const char* name) const;
+    // Fails, and leaves the file as it was, when the text would be more than a read takes.
     bool Write(const char* name, const CloudFile::Values& values);
 
     std::shared_ptr<Files> m_Files;
@@ -48,6 +51,7 @@ private:
     std::vector<std::weak_ptr<CloudVariable>> m_Variables;
     std::vector<std::function<void()>> m_Requests;
     std::vector<CloudEvent> m_Events;
+    CloudFile::Values m_WaitingScores;
 };
 
 }  // namespace Platform

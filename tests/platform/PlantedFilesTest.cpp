@@ -67,7 +67,10 @@ public:
                 m_Points->value = points;
                 m_Cloud.Upload();
                 return m_Cloud.TakeEvents().back().success;
-            case Board: m_Cloud.SubmitScore("Kills", points); return true;
+            case Board:
+                m_Cloud.SubmitScore("Kills", points);
+                m_Cloud.OnPreferencesSaved();
+                return true;
         }
         return false;
     }

@@ -4,6 +4,8 @@
 #include <net/if.h>
 #include <sys/resource.h>
 
+#include <fmt/format.h>
+
 #include <csignal>
 #include <filesystem>
 #include <future>
@@ -107,6 +109,7 @@ TEST_F(FolderCloud, AHugeBackupOrBoardIsRefusedWithoutReadingIt) {
     EXPECT_FALSE(Completes(&CloudSave::Download));
     EXPECT_EQ(std::get<int>(point->value), 5);
     m_Cloud.SubmitScore("Kills", 40);
+    m_Cloud.OnPreferencesSaved();
     m_Cloud.ShowLeaderboard("Kills");
     EXPECT_EQ(m_Overlays->leaderboard, (std::vector<Overlays::Score>{{"Kills", 40}}));
 }
@@ -129,16 +132,96 @@ TEST_F(FolderCloud, AFullDiskFailsTheUploadAndKeepsTheEarlierBackup) {
     EXPECT_EQ(Backup(), earlier);
 }
 
-TEST_F(FolderCloud, ABoardKeepsTheBestScoreOfASignedInPlayer) {
+// Others' keys stay in a backup, so a text of theirs can bring ours to any size.
+TEST_F(FolderCloud, ABackupAtItsBoundReadsBackWholeAndOneByteMoreIsNeverWritten) {
+    constexpr std::size_t Bound = 1 << 20;
+    const auto point = Track({"Point", Latest, 1, 0});
+    const auto plant = [this](std::size_t length) {
+        m_Folder.Write("cloud/backup.json", *CloudFile::Encode({{"Point", 1}, {"Theirs", std::string(length, 'x')}}));
+    };
+    plant(0);
+    ASSERT_TRUE(Completes(&CloudSave::Upload));
+    plant(Bound - Backup().size());
+    ASSERT_TRUE(Completes(&CloudSave::Upload));
+    EXPECT_EQ(Backup().size(), Bound);
+    point->value = 0;
+    ASSERT_TRUE(Completes(&CloudSave::Download));
+    EXPECT_EQ(std::get<int>(point->value), 1);
+
+    // One digit more.
+    const std::string atBound = Backup();
+    point->value = 10;
+    EXPECT_FALSE(Completes(&CloudSave::Upload));
+    EXPECT_EQ(Backup(), atBound);
+}
+
+TEST_F(FolderCloud, ABoardKeepsTheBestScoreOfASignedInPlayerOnceTheAccountIsSaved) {
     m_Cloud.SubmitScore("Kills", 999);
     ASSERT_TRUE(Completes(&CloudSave::SignIn));
     for (const int score : {40, 70, 50}) m_Cloud.SubmitScore("Kills", score);
     m_Cloud.SubmitScore("Stage", 2);
+    m_Cloud.ShowLeaderboard("");
+    EXPECT_EQ(m_Overlays->leaderboard, std::vector<Overlays::Score>());
 
+    m_Cloud.OnPreferencesSaved();
     m_Cloud.ShowLeaderboard("Kills");
     EXPECT_EQ(m_Overlays->leaderboard, (std::vector<Overlays::Score>{{"Kills", 70}}));
     m_Cloud.ShowLeaderboard("");
     EXPECT_EQ(m_Overlays->leaderboard, (std::vector<Overlays::Score>{{"Kills", 70}, {"Stage", 2}}));
+}
+
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// A board's name is cut on a character's first byte.
+TEST_F(FolderCloud, ABoardsNameFromOutsideIsCutToItsBound) {
+    const struct {
+        std::string planted, shown;
+    } cases[] = {
+        {"Kills", "Kills"},
+        {std::string(128, 'k'), std::string(128, 'k')},
+        {std::string(129, 'k'), std::string(128, 'k')},
+        {"k" + Repeated("한", 64), "k" + Repeated("한", 42)},
+        {std::string(900'000, 'k'), std::string(128, 'k')},
+    };
+    ASSERT_TRUE(Completes(&CloudSave::SignIn));
+    for (const auto& [planted, shown] : cases) {
+        m_Folder.Write("cloud/leaderboards.json", *CloudFile::Encode({{planted, std::int64_t(5)}}));
+        m_Cloud.ShowLeaderboard("");
+        EXPECT_EQ(m_Overlays->leaderboard, (std::vector<Overlays::Score>{{shown, 5}})) << planted.size();
+    }
+}
+
+// The file at its bounds: the most boards, each with the longest name. A board of ours takes the place of another's.
+TEST_F(FolderCloud, ABoardFileFromOutsideIsKeptWithinItsBoundsAndOursStays) {
+    CloudFile::Values planted{{"Kills", std::int64_t(10)}, {"Note", std::string(1000, 'x')}};
+    for (int board = 0; board < 150; ++board) {
+        planted[fmt::format("{:03}", board) + std::string(200, 'k')] = std::int64_t(board);
+    }
+    m_Folder.Write("cloud/leaderboards.json", *CloudFile::Encode(planted));
+    ASSERT_TRUE(Completes(&CloudSave::SignIn));
+    m_Cloud.ShowLeaderboard("");
+    ASSERT_EQ(m_Overlays->leaderboard->size(), 100u);
+    EXPECT_EQ(m_Overlays->leaderboard->back(), (Overlays::Score{"099" + std::string(125, 'k'), 99}));
+
+    m_Cloud.SubmitScore("Kills", 20);
+    m_Cloud.SubmitScore("Stage", 2);
+    m_Cloud.OnPreferencesSaved();
+    const std::optional<CloudFile::Values> written =
+        CloudFile::Decode(ReadFile(m_Folder.Path() + "/cloud/leaderboards.json"));
+    ASSERT_TRUE(written);
+    m_Cloud.ShowLeaderboard("");
+    std::vector<Overlays::Score> shown;
+    for (const auto& [id, best] : *written) shown.push_back({id, std::get<std::int64_t>(best)});
+    EXPECT_EQ(m_Overlays->leaderboard, shown);
+    ASSERT_EQ(shown.size(), 100u);
+    EXPECT_EQ(shown.front(), (Overlays::Score{"000" + std::string(125, 'k'), 0}));
+    EXPECT_EQ(shown[97].boardId, "097" + std::string(125, 'k'));
+    EXPECT_EQ(shown[98], (Overlays::Score{"Kills", 20}));
+    EXPECT_EQ(shown[99], (Overlays::Score{"Stage", 2}));
 }
 
 TEST(AnalyticsFile, KeepsTheLatestEventsAsWholeLinesWithinItsLimit) {

@@ -42,9 +42,9 @@ void CloudValue::LoadLocal() {
     Run(&CloudValue::PullLocal, "PullLocal");
 }
 
-void CloudValue::RequireInBackup() {
-    m_bRequired = true;
-    if (m_cloudValue) m_cloudValue->required = true;
+void CloudValue::RequireInBackupAmong(std::span<const std::string_view> keys) {
+    m_RequiredKeys = keys;
+    if (m_cloudValue) m_cloudValue->required = IsRequired(m_cloudValue->key);
 }
 
 void CloudValue::CheckRestored(std::function<bool(const Platform::CloudVariable::Value&)> accepts) {
@@ -53,7 +53,7 @@ void CloudValue::CheckRestored(std::function<bool(const Platform::CloudVariable:
 }
 
 std::shared_ptr<Platform::CloudVariable> CloudValue::CreateCloudSide(Platform::CloudVariable variable) {
-    variable.required = m_bRequired;
+    variable.required = IsRequired(variable.key);
     variable.accepts = m_Accepts;
     auto side = std::make_shared<Platform::CloudVariable>(std::move(variable));
     Engine::Device().cloudSave->Track(side);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,8 +31,9 @@ public:
     std::string_view key() const { return m_cloudValue ? m_cloudValue->key : std::string_view(); }
     bool isLoaded() const { return m_bLoaded; }
 
-    // A restore refuses, as damaged, a backup that lacks this value's key. Only for keys that every backup holds.
-    void RequireInBackup();
+    // A restore refuses, as damaged, a backup that lacks this value's key, when that key is one of `keys`: those that
+    // every backup holds. The list outlives the value.
+    void RequireInBackupAmong(std::span<const std::string_view> keys);
 
     // A value that was never loaded refuses to save, since it would overwrite the stored one with a zero.
     void SaveCloud();
@@ -70,8 +73,12 @@ private:
     static inline EventEx::Type<> onPushLocal;
     static inline EventEx::Type<> onPullLocal;
 
+    bool IsRequired(std::string_view key) const {
+        return std::ranges::find(m_RequiredKeys, key) != m_RequiredKeys.end();
+    }
+
     bool m_bLoaded = false;
-    bool m_bRequired = false;
+    std::span<const std::string_view> m_RequiredKeys;
     std::function<bool(const Platform::CloudVariable::Value&)> m_Accepts;
 };
 

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "engine/scene/Application.h"
+#include "framework/core/DebugEmpty.h"
 #include "platform/Links.h"
 
 namespace Zentri {
@@ -53,8 +53,8 @@ bool IsOpenableLink(std::string_view url) {
 bool OpenLink(const std::string& url) {
     if (url.empty()) return false;
     if (!IsOpenableLink(url)) {
-        std::fprintf(stderr, "tessary: the link \"%s\" is not opened: only web, store and social links are\n",
-                     ForLog(url).c_str());
+        DebugEmpty::LogWarningFormat("the link \"{0}\" is not opened: only web, store and social links are",
+                                     ForLog(url));
         return false;
     }
     Engine::Device().links->Open(url);

@@ -14,9 +14,9 @@ void UIRequestReview::RequestStoreReview() {
     UIPopupYesNo::RequestOpen(s_szReviewTitle, s_szReviewMessage, &OnClickReview, nullptr);
 }
 
+// A link that is refused opens nothing, so the player is asked again later.
 void UIRequestReview::OnClickReview() {
-    OpenLink(MARKET_URL);
-    EncryptPrefs::SetBool(PREFS_KEY_REVIEW, true);
+    if (OpenLink(MARKET_URL)) EncryptPrefs::SetBool(PREFS_KEY_REVIEW, true);
 }
 
 void UIRequestReview::Describe(Engine::Description& d) {

@@ -227,7 +227,7 @@ void TimeManager::NoteFetchEnded() {
     // The first failure waits for nothing, the second for the first wait. The count stops where the wait would be
     // far beyond any interval.
     m_iFailedFetches = std::min(m_iFailedFetches + 1, 32);
-    const double longest = static_cast<double>(fetchInterval);
+    const double longest = std::min(static_cast<double>(fetchInterval), LONGEST_RETRY_WAIT);
     const double wait =
         m_iFailedFetches == 1 ? 0 : std::min(std::ldexp(FIRST_RETRY_WAIT, m_iFailedFetches - 2), longest);
     m_dRetryRealTime = Time::PreciseRealNow() + wait;

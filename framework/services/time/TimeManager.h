@@ -29,8 +29,10 @@ public:
     // The server's time expires after this many fetch intervals.
     static constexpr int EXPIRE_LIMIT = 5;
     // Real seconds before the second retry of a failing time service. Each later retry waits twice as long as the one
-    // before, up to `fetchInterval`.
+    // before, up to `fetchInterval` or LONGEST_RETRY_WAIT, whichever is shorter: a network that comes back serves the
+    // clock within a minute.
     static constexpr double FIRST_RETRY_WAIT = 1;
+    static constexpr double LONGEST_RETRY_WAIT = 60;
 
     // On a return after more than `resumeTimeOut`, and possibly twice for one return.
     static inline EventEx::Type<> onTimeOut;

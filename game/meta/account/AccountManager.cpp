@@ -1,7 +1,6 @@
 #include "game/meta/account/AccountManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -48,30 +47,50 @@ std::int64_t SaturatingSum(std::int64_t total, std::int64_t added) {
     return added >= 0 ? std::min(total, Limits::max() - added) + added : std::max(total, Limits::min() - added) + added;
 }
 
-// What a restore may bring: what play could have stored.
-bool IsCount(std::int64_t count) {
-    return count >= 0;
-}
+// The keys that the account has written from its first build on, so that every backup holds them. A value added later
+// is not among them, and a backup from before it gives that value its default.
+constexpr std::string_view AlwaysWritten[] = {
+    "CurrentLanguage",
+    "Point",
+    "NextOpenClass",
+    "ClassProgress_Rookie",
+    "ClassProgress_Astronomer",
+    "ClassProgress_Elementalist",
+    "ClassProgress_Shaman",
+    "ClassProgress_Warlock",
+    "ClassProgress_Summoner",
+    "ClassProgress_Bishop",
+    "ClassProgress_Invoker",
+    "ClassProgress_Druid",
+    "ClassProgress_Sorcerer",
+    "ClassProgress_Magician",
+    "ClassProgress_Scholar",
+    "ClassProgress_AuraWizard",
+    "ClassProgress_SoulWizard",
+    "ClassProgress_Mage",
+    "ClassProgress_Warlord",
+    "ClassProgress_Witch",
+    "ResearchInfo",
+    "ClearStage",
+    "TotalKill_",
+    "BestTime_1",
+    "BestKill_1",
+    "TotalTime_1",
+    "TotalKill_1",
+    "BestTime_2",
+    "BestKill_2",
+    "TotalTime_2",
+    "TotalKill_2",
+    "StageOpen_2",
+    "ReceiveWelcomeGift",
+    "PlayCount",
+    "PlayEndCount",
+    "RecordAchievement_",
+};
 
-bool IsDuration(float seconds) {
-    return std::isfinite(seconds) && seconds >= 0;
-}
-
-// Without its table in the scene a level is held to no maximum, as the class and research windows read it.
-int MaxLevelOf(Kind_Class kind) {
-    ClassManager* classes = ClassManager::instance();
-    const ClassManager::User_Class* row = classes ? classes->GetClass(kind) : nullptr;
-    return row ? row->Level_Max : INT_MAX;
-}
-
-int MaxLevelOf(ResearchManager::ResearchKind kind) {
-    ResearchManager* researches = ResearchManager::instance();
-    const ResearchManager::ResearchInfo* row = researches ? researches->GetResearchInfo(kind) : nullptr;
-    return row ? row->MaxLevel : INT_MAX;
-}
-
-bool IsLevel(int level, int maxLevel) {
-    return level >= 0 && level <= maxLevel;
+// A time is read within what a stage can hold, and one that is no number as none.
+float StageTime(float seconds) {
+    return std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0f, Tatal_Time_Max);
 }
 
 }  // namespace
@@ -101,39 +120,14 @@ AccountManager::AccountManager()
     GuardRestores();
 }
 
-// A backup from any build holds every value of the account, so one that lacks any of them is damaged, as is one that
-// holds a value play could never have stored. A key added to the account later must not be required.
+// A restore takes whatever play reads as its type, since every stored value is read within its bounds: a level within
+// today's table, a time within a stage. So a balance change refuses no backup. What is missing, of another type, or
+// no record of its class is damage.
 void AccountManager::GuardRestores() {
-    m_iCurrentLanguage.GuardRestore([](int language) { return language == Korean || language == English; });
-    m_lPoint.GuardRestore(IsCount);
-    m_iNextOpenClass.GuardRestore([](int kind) { return IsLevel(kind, static_cast<int>(ClassCount)); });
     for (std::size_t index = 0; index < ClassCount; ++index) {
         const auto kind = static_cast<Kind_Class>(index);
-        m_ClassProgressInfo[index].GuardRestore([kind](const ClassProgressInfo& record) {
-            return record.ClassKind == kind && IsLevel(record.Level, MaxLevelOf(kind)) && IsCount(record.Progress);
-        });
-    }
-    m_ResearchInfo.GuardRestore([](ResearchInfo record) {
-        for (int kind = 0; kind < static_cast<int>(ResearchManager::ResearchKind::Count); ++kind) {
-            const auto each = static_cast<ResearchManager::ResearchKind>(kind);
-            if (!IsLevel(record.Find(each)->Level, MaxLevelOf(each))) return false;
-        }
-        return IsCount(record.ArtifactSlot.Level);
-    });
-    m_iClearStage.GuardRestore(IsCount);
-    m_iTotalKill.GuardRestore(IsCount);
-    for (StageRecord& stage : m_Stages) {
-        stage.bestTime.GuardRestore(IsDuration);
-        stage.bestKill.GuardRestore(IsCount);
-        stage.totalTime.GuardRestore([](float seconds) { return IsDuration(seconds) && seconds <= Tatal_Time_Max; });
-        stage.totalKill.GuardRestore(IsCount);
-    }
-    m_iPlayCount.GuardRestore(IsCount);
-    m_iPlayEndCount.GuardRestore(IsCount);
-    if (s_AchievementRecord) {
-        s_AchievementRecord->GuardRestore([](const Achievement_Record& record) {
-            return IsCount(record.StageID) && IsCount(record.Step_TotalKill) && IsCount(record.Step_ClearStage);
-        });
+        m_ClassProgressInfo[index].GuardRestore(
+            [kind](const ClassProgressInfo& record) { return record.ClassKind == kind; });
     }
 
     std::vector<Zentri::CloudValue*> values = {
@@ -144,7 +138,7 @@ void AccountManager::GuardRestores() {
         values.insert(values.end(), {&stage.bestTime, &stage.bestKill, &stage.totalTime, &stage.totalKill});
     }
     if (s_AchievementRecord) values.push_back(&*s_AchievementRecord);
-    for (Zentri::CloudValue* value : values) value->RequireInBackup();
+    for (Zentri::CloudValue* value : values) value->RequireInBackupAmong(AlwaysWritten);
 }
 
 void AccountManager::OnCreate() {
@@ -223,7 +217,7 @@ void AccountManager::ClearStage(int stage) {
 }
 
 float AccountManager::GetBestTime(int stageID) const {
-    return HasRecords(stageID) ? m_Stages[stageID - 1].bestTime.value() : 0;
+    return HasRecords(stageID) ? StageTime(m_Stages[stageID - 1].bestTime.value()) : 0;
 }
 
 int AccountManager::GetBestKill(int stageID) const {
@@ -231,7 +225,7 @@ int AccountManager::GetBestKill(int stageID) const {
 }
 
 float AccountManager::GetTotalTime(int stageID) const {
-    return HasRecords(stageID) ? m_Stages[stageID - 1].totalTime.value() : 0;
+    return HasRecords(stageID) ? StageTime(m_Stages[stageID - 1].totalTime.value()) : 0;
 }
 
 void AccountManager::SetBestTime(int stageID, float time) {

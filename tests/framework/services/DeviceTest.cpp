@@ -25,6 +25,7 @@ protected:
         earlier.TakeEvents();
         earlier.SubmitScore("Highest stage", 7);
         earlier.SubmitScore("Total kills", 300);
+        earlier.OnPreferencesSaved();
 
         Engine::Device().cloudSave =
             std::make_shared<Platform::FolderCloudSave>(Engine::Device().files, CloudFolder(), m_Overlays);
@@ -115,6 +116,17 @@ TEST_F(Review, EveryFifthRequestAsksUntilThePlayerHasFollowedTheLink) {
     Start("market://details?id=game");
     EXPECT_THAT(Asked(20), testing::IsEmpty());
     EXPECT_TRUE(EncryptPrefs::GetBool(UIRequestReview::PREFS_KEY_REVIEW));
+}
+
+TEST_F(Review, ALinkThatIsRefusedIsNoReviewAndThePlayerIsAskedAgain) {
+    Start("file:///bin/sh");
+    UIPopupYesNo& ask = Get<UIPopupYesNo>("Ask");
+    for (int request = 0; request < 5; ++request) UIRequestReview::RequestStoreReview();
+    ASSERT_TRUE(ask.isOpend());
+    ask.OnClickYes();
+    EXPECT_EQ(Opened(), "");
+    EXPECT_FALSE(EncryptPrefs::GetBool(UIRequestReview::PREFS_KEY_REVIEW));
+    EXPECT_THAT(Asked(10), testing::ElementsAre(5, 10));
 }
 
 }  // namespace

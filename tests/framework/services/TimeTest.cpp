@@ -46,6 +46,8 @@ protected:
     void Pass(double seconds) { m_Application->Frame(seconds, Engine::Application::Drawing::Off); }
     static bool FollowsTheDevice() { return std::abs((TimeManager::Now() - DateTime::UtcNow()).TotalHours()) < 1; }
 
+    std::vector<double> RetryGaps(const std::string& fetchInterval, double failing, double after);
+
     LoopbackServer m_Server;
     TimeManager* m_Clock = nullptr;
 };
@@ -187,18 +189,19 @@ struct InstantHttp final : Platform::Http {
     std::vector<std::pair<std::string, double>> requests;  // address and real time
 };
 
-TEST_F(Clock, AFailingServiceIsAskedAgainAtOnceAndThenEverMoreRarelyInRealTime) {
+// Real seconds between the starts of two fetches, to a tenth (one frame reads as 0), while the service fails for
+// `failing` seconds and then answers once, and for `after` seconds more.
+std::vector<double> Clock::RetryGaps(const std::string& fetchInterval, double failing, double after) {
     m_Settings.Set("timeUrlFirst", "http://first.test");
     ChangeSetting("timeUrlSecond", "https://second.test/macros/echo");
     const auto http = std::make_shared<InstantHttp>();
     Engine::Device().http = http;
-    Load("- {name: Clock, TimeManager: {fetchInterval: 20}}");
+    Load("- {name: Clock, TimeManager: {fetchInterval: " + fetchInterval + "}}");
     TimeManager::SetTimeBaseScale(0);
-    RunSeconds(60);
+    RunSeconds(failing);
     http->successes = 1;
-    RunSeconds(60);
+    RunSeconds(after);
 
-    // Real seconds between the starts of two fetches, to a tenth: one frame reads as 0.
     std::vector<double> gaps;
     double previous = -1;
     for (const auto& [url, time] : http->requests) {
@@ -206,11 +209,21 @@ TEST_F(Clock, AFailingServiceIsAskedAgainAtOnceAndThenEverMoreRarelyInRealTime) 
         if (previous >= 0) gaps.push_back(std::round((time - previous) * 10) / 10);
         previous = time;
     }
-    // The success is asked again once the interval has passed, and its failure starts the waits afresh.
-    EXPECT_THAT(gaps, ElementsAre(0, 1, 2, 4, 8, 16, 20, 20, 20, 0, 1, 2, 4, 8));
     // Every fetch asked both sources, but for the one that the first source answered.
     EXPECT_EQ(http->requests.size(), 2 * (gaps.size() + 1) - 1);
+    return gaps;
+}
+
+// The success is asked again once the interval has passed, and its failure starts the waits afresh.
+TEST_F(Clock, AFailingServiceIsAskedAgainAtOnceAndThenEverMoreRarelyInRealTime) {
+    EXPECT_THAT(RetryGaps("20", 60, 60), ElementsAre(0, 1, 2, 4, 8, 16, 20, 20, 20, 0, 1, 2, 4, 8));
     EXPECT_FALSE(TimeManager::isSyncedServerTime());
+}
+
+// A network that comes back is in use within a minute, however long the interval between refreshes.
+TEST_F(Clock, AnUnsyncedClockWaitsNoMoreThanAMinuteForItsNextFetch) {
+    EXPECT_THAT(RetryGaps("600", 300, 10), ElementsAre(0, 1, 2, 4, 8, 16, 32, 60, 60, 60, 60));
+    EXPECT_TRUE(TimeManager::isSyncedServerTime());
 }
 
 TEST_F(Clock, AnErrorStatusAndARedirectLoopAreFailuresThatWaitTheirTurn) {

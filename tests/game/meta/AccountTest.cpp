@@ -104,6 +104,27 @@ void Play() {
     account.SetFreeExperienceAI(false);
 }
 
+// The store of the game, whose saves fail while `failing` is set.
+struct FailingPreferences final : Platform::Preferences {
+    explicit FailingPreferences(std::shared_ptr<Platform::Preferences> store) : store(std::move(store)) {}
+
+    int GetInt(const std::string& key, int fallback) const override { return store->GetInt(key, fallback); }
+    float GetFloat(const std::string& key, float fallback) const override { return store->GetFloat(key, fallback); }
+    std::string GetString(const std::string& key, const std::string& fallback) const override {
+        return store->GetString(key, fallback);
+    }
+    void SetInt(const std::string& key, int value) override { store->SetInt(key, value); }
+    void SetFloat(const std::string& key, float value) override { store->SetFloat(key, value); }
+    void SetString(const std::string& key, const std::string& value) override { store->SetString(key, value); }
+    bool HasKey(const std::string& key) const override { return store->HasKey(key); }
+    void DeleteKey(const std::string& key) override { store->DeleteKey(key); }
+    void DeleteAll() override { store->DeleteAll(); }
+    bool Save() override { return !failing && store->Save(); }
+
+    std::shared_ptr<Platform::Preferences> store;
+    bool failing = false;
+};
+
 class Account : public Testing::EngineTest {
 protected:
     Account() {
@@ -324,8 +345,44 @@ TEST_F(Account, RecordsAndTheBalanceKeepToTheirBounds) {
     for (const int stage : {2, 1}) account.ClearStage(stage);
     for (const int kills : {30, 12}) account.AddTotalKill(kills);
     EXPECT_TRUE(account.IsClearedStage(2));
+    RunFrames();
     const Platform::CloudFile::Values boards{{"Highest stage", std::int64_t(2)}, {"Total kills", std::int64_t(42)}};
     EXPECT_TRUE(Platform::CloudFile::Decode(ReadFile(m_Folder.Path() + "/cloud/leaderboards.json")) == boards);
+}
+
+// The scores of a frame whose save failed never reach the boards, up to the quit; a later save takes them there.
+TEST_F(Account, ABoardIsNeverAheadOfTheSavedAccount) {
+    const auto boards = [this] {
+        return Platform::CloudFile::Decode(ReadFile(m_Folder.Path() + "/cloud/leaderboards.json"));
+    };
+    const auto saved = [](std::int64_t stage, std::int64_t kills) {
+        return Platform::CloudFile::Values{{"Highest stage", stage}, {"Total kills", kills}};
+    };
+    const auto play = [this](int stage, int kills) {
+        Saved().ClearStage(stage);
+        Saved().AddTotalKill(kills);
+        RunFrames();
+    };
+    InNewProcess([&] {
+        const auto store = std::make_shared<FailingPreferences>(Engine::Device().preferences);
+        Engine::Device().preferences = store;
+        play(1, 30);
+        EXPECT_EQ(boards(), saved(1, 30));
+        store->failing = true;
+        play(2, 12);
+        EXPECT_EQ(boards(), saved(1, 30));
+    });
+    InNewProcess([&] {
+        EXPECT_EQ(Saved().GetTotalKill(), 30);
+        EXPECT_EQ(boards(), saved(1, 30));
+        const auto store = std::make_shared<FailingPreferences>(Engine::Device().preferences);
+        Engine::Device().preferences = store;
+        store->failing = true;
+        play(2, 12);
+        store->failing = false;
+        RunFrames();
+        EXPECT_EQ(boards(), saved(2, 42));
+    });
 }
 
 // One changed letter, or a whole file put in place of ours, costs nothing: the last good copy stands in.
@@ -352,8 +409,9 @@ TEST_F(Account, ADamagedSaveGoesOnFromTheLastGoodCopy) {
     EXPECT_EQ(ReadFile(file + ".damaged-2"), R"({"ints": {}})");
 }
 
-// The backups below all carry a valid checksum. Each is refused whole, and the account stays as it was.
-TEST_F(Account, ARestoreRefusesABackupThatPlayCouldNotHaveWritten) {
+// The backups below all carry a valid checksum. The damaged ones are refused whole, and the account stays as it was;
+// the others are read within the bounds that play keeps.
+TEST_F(Account, ARestoreRefusesOnlyWhatCannotBeReadAndReadsTheRestWithinItsBounds) {
     const Testing::TemporaryFolder synced;
     m_Settings.Set("cloudDir", synced.Path());
     for (const char* table : {"Classes", "Research"}) {
@@ -377,56 +435,106 @@ TEST_F(Account, ARestoreRefusesABackupThatPlayCouldNotHaveWritten) {
     const Platform::CloudFile::Values good = *Platform::CloudFile::Decode(ReadFile(backup));
 
     using Values = Platform::CloudFile::Values;
-    const auto mage = [](Kind_Class kind, int level) {
-        return Zentri::CloudData<ClassProgressInfo>::ToCloudString(ClassProgressInfo{kind, level, 0});
-    };
-    const struct {
-        const char* what;
-        std::function<void(Values&)> change;
-    } hostile[] = {
-        {"the lowest balance", [](Values& values) { values["Point"] = INT64_MIN; }},
-        {"a negative count", [](Values& values) { values["PlayCount"] = -1; }},
-        {"a class level past the table",
-         [&](Values& values) { values["ClassProgress_Mage"] = mage(Kind_Class::Mage, 999); }},
-        {"the lowest class level",
-         [&](Values& values) { values["ClassProgress_Mage"] = mage(Kind_Class::Mage, INT_MIN); }},
-        {"another class's record", [&](Values& values) { values["ClassProgress_Mage"] = mage(Kind_Class::Witch, 1); }},
-        {"a record of another type",
-         [](Values& values) { values["ClassProgress_Mage"] = values.at("RecordAchievement_"); }},
-        {"a research level past the table",
-         [](Values& values) {
-             ResearchInfo research;
-             research.CoolTime.Level = 999;
-             values["ResearchInfo"] = Zentri::CloudData<ResearchInfo>::ToCloudString(research);
-         }},
-        {"a balance of another type", [](Values& values) { values["Point"] = 5; }},
-        {"an empty table", [](Values& values) { values.clear(); }},
-        {"no balance", [](Values& values) { values.erase("Point"); }},
-    };
-    for (const auto& [what, change] : hostile) {
-        Values damaged = good;
-        change(damaged);
-        ASSERT_TRUE(Platform::CloudFile::Decode(*Platform::CloudFile::Encode(damaged))) << what;
-        synced.Write("backup.json", *Platform::CloudFile::Encode(damaged));
+    const auto restoreOf = [&](const Values& values, const std::function<void()>& check) {
+        ASSERT_TRUE(Platform::CloudFile::Decode(*Platform::CloudFile::Encode(values)));
+        synced.Write("backup.json", *Platform::CloudFile::Encode(values));
         InNewProcess([&] {
             startWithTables();
             Saved().SetPoint(4700);
+            check();
+        });
+    };
+    const auto results = [this] {
+        std::vector<Zentri::RESULT_CODE> results;
+        CloudManager::LoadCloud([&](Zentri::RESULT_CODE result) { results.push_back(result); });
+        RunFrames(2);
+        return results;
+    };
+    const auto classRecord = [](Kind_Class kind, int level) {
+        return Zentri::CloudData<ClassProgressInfo>::ToCloudString(ClassProgressInfo{kind, level, 0});
+    };
+    const auto researchRecord = [](int coolTimeLevel) {
+        ResearchInfo research;
+        research.CoolTime.Level = coolTimeLevel;
+        return Zentri::CloudData<ResearchInfo>::ToCloudString(research);
+    };
+
+    struct Damage {
+        std::string what;
+        std::function<void(Values&)> change;
+    };
+    std::vector<Damage> damaged = {
+        {"another class's record",
+         [&](Values& values) { values["ClassProgress_Mage"] = classRecord(Kind_Class::Witch, 1); }},
+        {"a record of another type",
+         [](Values& values) { values["ClassProgress_Mage"] = values.at("RecordAchievement_"); }},
+        {"a record that is no record", [](Values& values) { values["ResearchInfo"] = "not a record"; }},
+        {"a balance of another type", [](Values& values) { values["Point"] = 5; }},
+        {"an empty table", [](Values& values) { values.clear(); }},
+    };
+    // Today every key of the account is one that it has always written.
+    for (const auto& [key, value] : good) {
+        damaged.push_back({"no " + key, [key](Values& values) { values.erase(key); }});
+    }
+    for (const auto& [what, change] : damaged) {
+        SCOPED_TRACE(what);
+        Values values = good;
+        change(values);
+        restoreOf(values, [&] {
             const std::string before = Progress();
-            std::vector<Zentri::RESULT_CODE> results;
-            CloudManager::LoadCloud([&](Zentri::RESULT_CODE result) { results.push_back(result); });
-            RunFrames(2);
-            EXPECT_THAT(results, ElementsAre(Zentri::RESULT_CODE::ERROR_UNKNOWN)) << what;
-            EXPECT_EQ(Progress(), before) << what;
+            EXPECT_THAT(results(), ElementsAre(Zentri::RESULT_CODE::ERROR_UNKNOWN));
+            EXPECT_EQ(Progress(), before);
+        });
+    }
+
+    const auto classLevel = [] { return ClassManager::instance()->GetClass(Kind_Class::Mage)->Level(); };
+    const auto belowTheTopClassLevel = [] {
+        const ClassManager::User_Class& row = *ClassManager::instance()->GetClass(Kind_Class::Mage);
+        return row.Level_Max - row.Level();
+    };
+    const auto belowTheTopResearchLevel = [] {
+        const ResearchManager::ResearchInfo& row =
+            *ResearchManager::instance()->GetResearchInfo(ResearchKind::CoolTime);
+        return row.MaxLevel - row.Level();
+    };
+    const float huge = std::numeric_limits<float>::max();
+    const struct {
+        const char* what;
+        std::function<void(Values&)> change;
+        std::function<double()> read;
+        double expected;
+    } readWithinBounds[] = {
+        {"a class level past the table",
+         [&](Values& values) { values["ClassProgress_Mage"] = classRecord(Kind_Class::Mage, 999); },
+         belowTheTopClassLevel, 0},
+        {"the lowest class level",
+         [&](Values& values) { values["ClassProgress_Mage"] = classRecord(Kind_Class::Mage, INT_MIN); }, classLevel, 0},
+        {"a research level past the table", [&](Values& values) { values["ResearchInfo"] = researchRecord(999); },
+         belowTheTopResearchLevel, 0},
+        {"a best time past any stage", [&](Values& values) { values["BestTime_1"] = huge; },
+         [] { return Saved().GetBestTime(1); }, 6000},
+        {"a best time that is no number", [](Values& values) { values["BestTime_2"] = std::nanf(""); },
+         [] { return Saved().GetBestTime(2); }, 0},
+        {"a total time below none", [&](Values& values) { values["TotalTime_1"] = -huge; },
+         [] { return Saved().GetTotalTime(1); }, 0},
+        {"a negative balance, which spending can leave", [](Values& values) { values["Point"] = std::int64_t(-5); },
+         [] { return static_cast<double>(Saved().Point()); }, -5},
+        {"a negative count", [](Values& values) { values["PlayCount"] = -1; },
+         [] { return static_cast<double>(Saved().PlayCount()); }, -1},
+    };
+    for (const auto& [what, change, read, expected] : readWithinBounds) {
+        SCOPED_TRACE(what);
+        Values values = good;
+        change(values);
+        restoreOf(values, [&] {
+            EXPECT_THAT(results(), ElementsAre(Zentri::RESULT_CODE::SUCCESS));
+            EXPECT_EQ(read(), expected);
         });
     }
 
     // The same backup whole is taken.
-    synced.Write("backup.json", *Platform::CloudFile::Encode(good));
-    InNewProcess([&] {
-        startWithTables();
-        Saved().SetPoint(4700);
-        CloudManager::LoadCloud(nullptr);
-        RunFrames(2);
+    restoreOf(good, [&] {
+        EXPECT_THAT(results(), ElementsAre(Zentri::RESULT_CODE::SUCCESS));
         EXPECT_EQ(Progress(), ReadFile(noted.Path() + "/progress"));
     });
 }
