@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/render/PictureCheck.h"
@@ -14,6 +15,21 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// The image library's PNG and JPEG loaders and its PNG writer each mark their format as set up in a flag that they all
+// share, at every call and from whichever thread makes it, so those calls take turns. Its SVG reader marks nothing, and
+// a sprite's drawing never waits for a picture's decode. Made before any thread, and so kept until the last has ended.
+constinit std::mutex ImageLibrary;
+// Marked as the library marks its own flag, since the library is not built for the thread sanitizer, which then sees
+// a call made out of turn here.
+constinit unsigned ImageLibraryCalls = 0;
+
+template <class Call>
+auto InTurn(const Call& call) {
+    const std::lock_guard lock(ImageLibrary);
+    ++ImageLibraryCalls;
+    return call();
+}
 
 Stream ReadFrom(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), Truncate(static_cast<double>(bytes.size()))), SDL_RWclose};
@@ -62,8 +78,11 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!PictureCheck::Refusal(bytes).empty()) return std::nullopt;
-    const auto load = bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    return FromSurface(load(ReadFrom(bytes).get()), LargestSide, LargestSide);
+    const bool isPng = bytes.starts_with("\x89PNG");
+    const std::string png = isPng ? PictureCheck::WithoutTexts(bytes) : std::string();
+    const auto load = isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    SDL_Surface* loaded = InTurn([&] { return load(ReadFrom(isPng ? png : bytes).get()); });
+    return FromSurface(loaded, LargestSide, LargestSide);
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, int width, int height) {
@@ -89,7 +108,8 @@ std::string Bitmap::EncodePng() const {
     SDL_RWops stream{};
     stream.write = AppendToString;
     stream.hidden.unknown.data1 = &png;
-    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
+    if (InTurn([&] { return IMG_SavePNG_RW(surface.get(), &stream, 0); }) != 0)
+        throw std::runtime_error(SDL_GetError());
     return png;
 }
 
