@@ -470,7 +470,7 @@ TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
 }
 
 // A screenshot is encoded on the main thread while promotion pictures decode on the picture queue's, and the image
-// library's PNG and JPEG calls share its state.
+// library's PNG and JPEG calls share its state. Nor does the screenshot wait for the decode.
 TEST(PromotionPictureThreads, AScreenshotIsEncodedWhilePicturesDecode) {
     const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
     const std::string pictures[] = {Testing::GreyJpeg(256, 256), Engine::Bitmap(256, 256).EncodePng()};
@@ -480,6 +480,39 @@ TEST(PromotionPictureThreads, AScreenshotIsEncodedWhilePicturesDecode) {
         EXPECT_EQ(Engine::Bitmap::Decode(Engine::Bitmap(64, 32).EncodePng())->Width(), 64);
     }
     for (std::future<Engine::PictureQueue::Decoded>& each : decoded) EXPECT_EQ(each.get()->Width(), 256);
+
+    // The decoder of the largest picture keeps the image library for a quarter of a second. A busy machine holds up
+    // an encode here and there, so it is enough that one of three keeps within the bound.
+    using Clock = std::chrono::steady_clock;
+    const Engine::Bitmap screen(540, 960, {20, 40, 60, 255});
+    EXPECT_EQ(Engine::Bitmap::Decode(screen.EncodePng())->At(539, 959), (Engine::Pixel{20, 40, 60, 255}));
+    const auto encoding = [&screen] {
+        const auto start = Clock::now();
+        EXPECT_FALSE(screen.EncodePng().empty());
+        return Clock::now() - start;
+    };
+    const std::string slow = Testing::GreyJpeg(Engine::Bitmap::LargestSide, Engine::Bitmap::LargestSide,
+                                               Engine::PictureCheck::MostJpegScans);
+    std::string missed;
+    for (int attempt = 0; attempt < 3 && (attempt == 0 || !missed.empty()); ++attempt) {
+        const Clock::duration alone = std::min({encoding(), encoding(), encoding()});
+        std::promise<void> started;
+        std::future<bool> running = queue->Run([&started, &slow] {
+            started.set_value();
+            return Engine::Bitmap::Decode(slow).has_value();
+        });
+        started.get_future().wait();
+        const Clock::duration during = encoding();
+        const bool isDecoding = running.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+        EXPECT_TRUE(running.get());
+        const auto ms = [](Clock::duration duration) {
+            return std::chrono::duration<double, std::milli>(duration).count();
+        };
+        missed = isDecoding && during < 3 * alone + std::chrono::milliseconds(20)
+                     ? ""
+                     : fmt::format("{:.1f} ms where alone it takes {:.1f};", ms(during), ms(alone));
+    }
+    EXPECT_EQ(missed, "");
 }
 
 TEST(CrossPromotionInfo, AMissingKeyReadsAsEmptyAndAWrongOneRejectsTheList) {
