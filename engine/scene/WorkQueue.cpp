@@ -25,12 +25,17 @@ struct WorkQueue::State {
 
 namespace {
 
+// Set once the program's exit has joined the threads below. A queue held by something that outlives them, as a
+// cache of the program's lifetime may, joins its own thread then.
+constinit bool HasJoinedAtExit = false;
+
 // The threads of queues that have gone, each finishing the work that it runs. All are joined at exit, and those that
 // have ended whenever another is added, so that they do not pile up.
 class FinishingThreads {
 public:
     ~FinishingThreads() {
         for (Finishing& finishing : m_Threads) finishing.thread.join();
+        HasJoinedAtExit = true;
     }
 
     void Add(std::thread thread, std::function<bool()> hasEnded) {
@@ -53,7 +58,7 @@ private:
     std::vector<Finishing> m_Threads;
 };
 
-// Made before the first queue, and so destroyed after the last.
+// Made as the first queue is.
 FinishingThreads& Finishing() {
     static FinishingThreads threads;
     return threads;
@@ -91,6 +96,10 @@ WorkQueue::~WorkQueue() {
         dropped.swap(m_State->jobs);
         m_State->unfinished -= static_cast<int>(dropped.size());
         m_State->added.notify_one();
+    }
+    if (HasJoinedAtExit) {
+        m_Thread.join();
+        return;
     }
     Finishing().Add(std::move(m_Thread), [state = m_State] {
         const std::lock_guard lock(state->mutex);
