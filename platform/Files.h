@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,14 @@ public:
     virtual bool Remove(const std::string& path) = 0;
     // The names of the files in a folder, sorted.
     virtual std::vector<std::string> List(const std::string& folder) const = 0;
+
+    struct Entry {
+        std::string name;
+        std::uintmax_t bytes = 0;
+        std::filesystem::file_time_type written;
+    };
+    // The same files, each with its size and the time of its last write.
+    virtual std::vector<Entry> Entries(const std::string& folder) const = 0;
 };
 
 }  // namespace Platform

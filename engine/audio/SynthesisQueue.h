@@ -1,15 +1,12 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <future>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/Recipe.h"
+#include "engine/scene/WorkQueue.h"
 
 namespace Engine {
 
@@ -24,16 +21,7 @@ public:
     std::future<Samples> Add(Recipe recipe);
 
 private:
-    using Job = std::packaged_task<Samples()>;
-
-    void Work(const std::stop_token& stop);
-    // An invalid job when it is time to stop.
-    Job TakeJob(const std::stop_token& stop);
-
-    std::mutex m_Mutex;
-    std::condition_variable_any m_Added;
-    std::multimap<bool, Job> m_Jobs;  // by whether it is music
-    std::jthread m_Thread{[this](const std::stop_token& stop) { Work(stop); }};
+    WorkQueue m_Work;
 };
 
 }  // namespace Engine

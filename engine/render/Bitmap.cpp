@@ -1,10 +1,12 @@
 #include "engine/render/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/render/PictureCheck.h"
@@ -14,6 +16,21 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+// The image library's PNG and JPEG loaders each mark their format as set up in a flag that they share, at every call
+// and from whichever thread makes it, so those calls take turns. Its SVG reader marks nothing, and a sprite's drawing
+// never waits for a picture's decode. Made before any thread, and so kept until the last has ended.
+constinit std::mutex ImageLibrary;
+// Marked as the library marks its own flag, since the library is not built for the thread sanitizer, which then sees
+// a call made out of turn here.
+constinit unsigned ImageLibraryCalls = 0;
+
+template <class Call>
+auto InTurn(const Call& call) {
+    const std::lock_guard lock(ImageLibrary);
+    ++ImageLibraryCalls;
+    return call();
+}
 
 Stream ReadFrom(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), Truncate(static_cast<double>(bytes.size()))), SDL_RWclose};
@@ -42,11 +59,6 @@ std::optional<Bitmap> FromSurface(SDL_Surface* loaded, int width, int height) {
     return bitmap;
 }
 
-std::size_t AppendToString(SDL_RWops* stream, const void* data, std::size_t size, std::size_t count) {
-    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
-    return count;
-}
-
 }  // namespace
 
 Pixel Pixel::From(const Color& color) {
@@ -62,34 +74,42 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     if (!PictureCheck::Refusal(bytes).empty()) return std::nullopt;
-    const auto load = bytes.starts_with("\x89PNG") ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    return FromSurface(load(ReadFrom(bytes).get()), LargestSide, LargestSide);
+    const bool isPng = bytes.starts_with("\x89PNG");
+    const std::string png = isPng ? PictureCheck::WithoutTexts(bytes) : std::string();
+    const auto load = isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+    SDL_Surface* loaded = InTurn([&] { return load(ReadFrom(isPng ? png : bytes).get()); });
+    return FromSurface(loaded, LargestSide, LargestSide);
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, int width, int height) {
     return FromSurface(IMG_LoadSizedSVG_RW(ReadFrom(svg).get(), width, height), width, height);
 }
 
+// Through the PNG library itself, which keeps no state between calls, so that a screenshot never waits for a picture
+// that the image library decodes on another thread.
 std::string Bitmap::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, m_Width, m_Height, 32, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (!surface) throw std::runtime_error(SDL_GetError());
-    for (int y = 0; y < m_Height; ++y) {
-        Pixel* row = RowOf(surface, m_Height - 1 - y);
-        for (int x = 0; x < m_Width; ++x) {
-            const Pixel pixel = At(x, y);
-            const auto over = [alpha = std::max<int>(pixel.a, 1)](int value) {
-                return std::uint8_t(std::min((value * 255 + alpha / 2) / alpha, 255));
-            };
-            row[x] = {over(pixel.r), over(pixel.g), over(pixel.b), pixel.a};
-        }
-    }
-
+    std::vector<Pixel> straight(m_Pixels.size());
+    std::ranges::transform(m_Pixels, straight.begin(), [](Pixel pixel) {
+        const auto over = [alpha = std::max<int>(pixel.a, 1)](int value) {
+            return std::uint8_t(std::min((value * 255 + alpha / 2) / alpha, 255));
+        };
+        return Pixel{over(pixel.r), over(pixel.g), over(pixel.b), pixel.a};
+    });
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(m_Width);
+    image.height = static_cast<png_uint_32>(m_Height);
+    image.format = PNG_FORMAT_RGBA;
+    // A negative stride reads the rows from the last, which is the top.
+    const png_int_32 stride = -m_Width * static_cast<png_int_32>(sizeof(Pixel));
+    png_alloc_size_t size = 0;
     std::string png;
-    SDL_RWops stream{};
-    stream.write = AppendToString;
-    stream.hidden.unknown.data1 = &png;
-    if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
+    if (png_image_write_get_memory_size(image, size, 0, straight.data(), stride, nullptr)) {
+        png.resize(size);
+        if (!png_image_write_to_memory(&image, png.data(), &size, 0, straight.data(), stride, nullptr)) png.clear();
+        png.resize(size);
+    }
+    if (png.empty()) throw std::runtime_error(image.message);
     return png;
 }
 

@@ -22,6 +22,10 @@ bool FitsSide(std::uint32_t side) {
     return side >= 1 && side <= Bitmap::LargestSide;
 }
 
+bool IsText(std::string_view type) {
+    return type == "tEXt" || type == "zTXt" || type == "iTXt";
+}
+
 bool IsChunkType(std::string_view type) {
     return std::ranges::all_of(type, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
@@ -29,7 +33,6 @@ bool IsChunkType(std::string_view type) {
 // Length, type, data and checksum, from the header to the end. The checksums are the decoder's business.
 std::string_view PngRefusal(std::string_view bytes) {
     int chunks = 0;
-    int texts = 0;
     int profiles = 0;
     for (std::size_t at = PngSignature.size();;) {
         if (bytes.size() - at < 12) return "the PNG is cut short";
@@ -43,15 +46,6 @@ std::string_view PngRefusal(std::string_view bytes) {
         if ((chunks == 1) != (type == "IHDR")) return "the PNG does not begin with its one header";
         if (type == "IHDR" && (length != 13 || !FitsSide(BigEndian(data, 0, 4)) || !FitsSide(BigEndian(data, 4, 4)))) {
             return "the PNG is too large or has no size";
-        }
-        // An iTXt chunk is a keyword, its end, and then its compression flag.
-        const std::size_t keywordEnd = data.find('\0');
-        const bool isCompressedText =
-            type == "zTXt" || (type == "iTXt" && keywordEnd < data.size() - 1 && data[keywordEnd + 1] != '\0');
-        if (isCompressedText) return "the PNG holds compressed text";
-        if ((type == "tEXt" || type == "iTXt") &&
-            (++texts > PictureCheck::MostPngTexts || length > PictureCheck::LongestPngText)) {
-            return "the PNG holds too much text";
         }
         if (type == "iCCP" && ++profiles > 1) return "the PNG holds more than one colour profile";
         if (type == "IEND") return "";
@@ -117,6 +111,19 @@ std::string_view JpegRefusal(std::string_view bytes) {
 }
 
 }  // namespace
+
+std::string PictureCheck::WithoutTexts(std::string_view bytes) {
+    if (!bytes.starts_with(PngSignature)) return std::string(bytes);
+    std::string kept(PngSignature);
+    kept.reserve(bytes.size());
+    for (std::size_t at = PngSignature.size(); at + 12 <= bytes.size();) {
+        const std::size_t next = at + 12 + BigEndian(bytes, at, 4);
+        if (!IsText(bytes.substr(at + 4, 4))) kept += bytes.substr(at, next - at);
+        if (bytes.substr(at + 4, 4) == "IEND") break;
+        at = next;
+    }
+    return kept;
+}
 
 std::string_view PictureCheck::Refusal(std::string_view bytes) {
     if (bytes.size() > LargestFile) return "the picture file is too large";

@@ -1,16 +1,12 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <type_traits>
 
 #include "engine/render/Bitmap.h"
+#include "engine/scene/WorkQueue.h"
 
 namespace Engine {
 
@@ -21,7 +17,8 @@ class PictureQueue {
 public:
     using Decoded = std::optional<Bitmap>;
 
-    // It lives as long as someone holds it. A picture still waiting then is dropped.
+    // It lives as long as someone holds it. Letting it go then waits for nothing: a picture still waiting is dropped,
+    // and one being decoded is left to finish on its own (see WorkQueue).
     static std::shared_ptr<PictureQueue> Shared();
     // Whether a picture or other work given to the shared queue is still waiting or running. Tests wait on this; the
     // game never does.
@@ -34,26 +31,11 @@ public:
     // Any other work, in turn with the pictures. It must touch nothing that the main thread uses meanwhile.
     template <class Work>
     std::future<std::invoke_result_t<Work&>> Run(Work work) {
-        std::packaged_task<std::invoke_result_t<Work&>()> task(std::move(work));
-        auto result = task.get_future();
-        Push(Job(std::move(task)));
-        return result;
+        return m_Work.Run(std::move(work));
     }
 
 private:
-    using Job = std::packaged_task<void()>;
-
-    void Push(Job job);
-
-    void Work(const std::stop_token& stop);
-    // An invalid job when it is time to stop.
-    Job TakeJob(const std::stop_token& stop);
-
-    std::mutex m_Mutex;
-    std::condition_variable_any m_Added;
-    std::deque<Job> m_Jobs;
-    int m_Unfinished = 0;  // waiting or being decoded
-    std::jthread m_Thread{[this](const std::stop_token& stop) { Work(stop); }};
+    WorkQueue m_Work;
 };
 
 }  // namespace Engine

@@ -115,6 +115,18 @@ std::vector<std::string> DesktopFiles::List(const std::string& folder) const {
     return names;
 }
 
+std::vector<Files::Entry> DesktopFiles::Entries(const std::string& folder) const {
+    std::vector<Entry> entries;
+    for (const std::string& name : List(folder)) {
+        const fs::path path = fs::path(folder) / name;
+        std::error_code noSize;
+        std::error_code noTime;
+        Entry entry{name, fs::file_size(path, noSize), fs::last_write_time(path, noTime)};
+        if (!noSize && !noTime) entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 bool DesktopFiles::TryWriting(const std::string& path, const std::function<void()>& write) {
     try {
         write();

@@ -29,6 +29,7 @@ public:
     bool Append(const std::string& path, std::string_view bytes) override;
     bool Remove(const std::string& path) override;
     std::vector<std::string> List(const std::string& folder) const override;
+    std::vector<Entry> Entries(const std::string& folder) const override;
 
 private:
     bool TryWriting(const std::string& path, const std::function<void()>& write);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <set>
 
 #include "engine/render/PictureCheck.h"
 #include "engine/render/PictureQueue.h"
@@ -58,6 +59,36 @@ std::future<std::optional<std::string>> ReadOnPictureThread(Engine::PictureQueue
 std::future<bool> WriteOnPictureThread(Engine::PictureQueue& queue, std::string file, std::string bytes) {
     return queue.Run([files = Device().files, file = std::move(file), bytes = std::move(bytes)] {
         return files->WriteCache(file, bytes);
+    });
+}
+
+// The files of the folder that are not listed, and the oldest of those listed that do not fit in the cache's bound.
+std::future<std::vector<std::string>> UnwantedOnPictureThread(Engine::PictureQueue& queue, std::string folder,
+                                                              std::set<std::string> listed) {
+    return queue.Run([files = Device().files, folder = std::move(folder), listed = std::move(listed)] {
+        std::vector<Platform::Files::Entry> entries = files->Entries(folder);
+        std::ranges::sort(entries, std::ranges::greater(), &Platform::Files::Entry::written);
+        std::uintmax_t kept = 0;
+        std::vector<std::string> unwanted;
+        bool isFull = false;
+        for (const Platform::Files::Entry& entry : entries) {
+            if (!listed.contains(entry.name)) {
+                unwanted.push_back(entry.name);
+            } else if (isFull || entry.bytes > CrossPromotion::LargestCache - kept) {
+                unwanted.push_back(entry.name);
+                isFull = true;
+            } else {
+                kept += entry.bytes;
+            }
+        }
+        return unwanted;
+    });
+}
+
+std::future<void> RemoveOnPictureThread(Engine::PictureQueue& queue, std::string folder,
+                                        std::vector<std::string> names) {
+    return queue.Run([files = Device().files, folder = std::move(folder), names = std::move(names)] {
+        for (const std::string& name : names) files->Remove(folder + '/' + name);
     });
 }
 
@@ -253,6 +284,7 @@ Engine::Routine CrossPromotion::CoGetRequest(std::string uri, EventEx::On<> onSu
         co_return onFailed(error.what());
     }
     onSuccess();
+    co_await CoTidyCache();
 }
 
 void CrossPromotion::Show() {
@@ -325,6 +357,25 @@ Engine::Routine CrossPromotion::CoSaveImage(std::string bytes, Item item, ImageK
     }
     Device().preferences->SetInt(name, item.version);
     DebugEmpty::LogFormat("CrossPromotion.SaveImage({0}) is success.", name);
+    co_await CoTidyCache();
+}
+
+// The versions go first: a file whose removal is cut short has no version, and is never read, and the next tidying
+// finds it again.
+Engine::Routine CrossPromotion::CoTidyCache() {
+    std::set<std::string> listed;
+    for (const Item& item : s_info.items) {
+        for (const ImageKind kind : {ImageKind::Standard, ImageKind::Banner})
+            listed.insert(GetSavedImageFileName(item, kind));
+    }
+    const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+    std::future<std::vector<std::string>> unwanted =
+        UnwantedOnPictureThread(*queue, GetImageSavePath(), std::move(listed));
+    co_await CoReady(unwanted);
+    std::vector<std::string> names = unwanted.get();
+    for (const std::string& name : names) Device().preferences->DeleteKey(name);
+    std::future<void> removed = RemoveOnPictureThread(*queue, GetImageSavePath(), std::move(names));
+    co_await CoReady(removed);
 }
 
 }  // namespace Zentri

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // decoded to what its image shows on this screen, and never kept larger than this.
     static constexpr int LargestShownSide = 1024;
     static constexpr char CROSS_IMAGE_PATH[] = "CrossImage";
+    // The cache folder keeps only the pictures of the items that the last list names, and of those the newest that
+    // fit in this many bytes: eight of the largest, and a good hundred of the usual size.
+    static constexpr std::uintmax_t LargestCache = 32 << 20;
     static constexpr char PlayerPrefKey_CrossPromotion[] = "CrossPromotion";
     static constexpr char EventClickCross[] = "CROSS_PROMOTION_CLICKED";
     static constexpr char ParameterCrossName[] = "CROSS_PROMOTION_NAME";
@@ -98,6 +102,9 @@ private:
     static Engine::Routine CoReadSavedImage(Item item, ImageKind kind, std::optional<std::string>& bytes);
     static void ForgetSavedImage(const Item& item, ImageKind kind, const std::string& error);
     static Engine::Routine CoSaveImage(std::string bytes, Item item, ImageKind kind);
+    // Drops the cached pictures, and their versions, that the list no longer names or that LargestCache has no room
+    // for, the oldest first.
+    static Engine::Routine CoTidyCache();
 
     static inline std::string s_szLoadingConfigUrl;
     static inline std::string s_szLoadingCrossName;

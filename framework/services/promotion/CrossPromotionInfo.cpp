@@ -34,21 +34,35 @@ int ReadVersion(const Json& object) {
     return static_cast<int>(version);
 }
 
+// Cut before the first byte of the character past the longest, so that no character is split.
+void ReadName(const Json& object, const char* key, std::string& name) {
+    Read(object, key, name);
+    std::size_t characters = 0;
+    const auto past = std::ranges::find_if(
+        name, [&](unsigned char c) { return (c & 0xc0) != 0x80 && ++characters > CrossPromotionInfo::LongestName; });
+    name.erase(past, name.end());
+}
+
+void ReadUrl(const Json& object, const char* key, std::string& url) {
+    Read(object, key, url);
+    if (url.size() > CrossPromotionInfo::LongestUrl) url.clear();
+}
+
 Item ReadItem(const Json& json) {
     Item item;
-    Read(json, "name", item.name);
+    ReadName(json, "name", item.name);
     item.version = ReadVersion(json);
-    Read(json, "imageUrl", item.imageUrl);
-    Read(json, "imageUrlBanner", item.imageUrlBanner);
-    Read(json, "urlAppStore", item.urlAppStore);
-    Read(json, "urlGooglePlay", item.urlGooglePlay);
-    Read(json, "urlOneStore", item.urlOneStore);
+    ReadUrl(json, "imageUrl", item.imageUrl);
+    ReadUrl(json, "imageUrlBanner", item.imageUrlBanner);
+    ReadUrl(json, "urlAppStore", item.urlAppStore);
+    ReadUrl(json, "urlGooglePlay", item.urlGooglePlay);
+    ReadUrl(json, "urlOneStore", item.urlOneStore);
     Read(json, "enable_GooglePlay", item.enable_GooglePlay);
-    Read(json, "targetProductName_GooglePlay", item.targetProductName_GooglePlay);
+    ReadName(json, "targetProductName_GooglePlay", item.targetProductName_GooglePlay);
     Read(json, "enable_AppStore", item.enable_AppStore);
-    Read(json, "targetProductName_AppStore", item.targetProductName_AppStore);
+    ReadName(json, "targetProductName_AppStore", item.targetProductName_AppStore);
     Read(json, "enable_OneStore", item.enable_OneStore);
-    Read(json, "targetProductName_OneStore", item.targetProductName_OneStore);
+    ReadName(json, "targetProductName_OneStore", item.targetProductName_OneStore);
     return item;
 }
 
@@ -58,7 +72,8 @@ CrossPromotionInfo CrossPromotionInfo::Parse(std::string_view json) {
     const Json root = Json::parse(json);
     CrossPromotionInfo info;
     if (const Json* items = Member(root, "items")) {
-        for (const Json& item : items->get_ref<const Json::array_t&>()) info.items.push_back(ReadItem(item));
+        const Json::array_t& listed = items->get_ref<const Json::array_t&>();
+        for (std::size_t i = 0; i < std::min(listed.size(), MostItems); ++i) info.items.push_back(ReadItem(listed[i]));
     }
     return info;
 }

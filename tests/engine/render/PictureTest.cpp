@@ -30,6 +30,32 @@ std::string Text(std::string_view type, std::string_view keyword, std::string_vi
     return PngChunk(type, std::string(keyword) + header.substr(0, type == "iTXt" ? 5 : 1) + std::string(text));
 }
 
+// Stored without compression, as a zlib stream may be.
+std::string Zlib(std::string_view text) {
+    std::string stream = "\x78\x01";
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    for (std::size_t at = 0; at == 0 || at < text.size(); at += 65535) {
+        const std::string_view block = text.substr(at, 65535);
+        const auto length = static_cast<std::uint16_t>(block.size());
+        stream += at + 65535 >= text.size() ? '\1' : '\0';
+        for (const std::uint16_t half : {length, static_cast<std::uint16_t>(~length)}) {
+            stream += static_cast<char>(half & 0xff);
+            stream += static_cast<char>(half >> 8);
+        }
+        stream += block;
+        for (const char c : block) {
+            a = (a + static_cast<std::uint8_t>(c)) % 65521;
+            b = (b + a) % 65521;
+        }
+    }
+    for (const std::uint32_t half : {b, a}) {
+        stream += static_cast<char>(half >> 8);
+        stream += static_cast<char>(half & 0xff);
+    }
+    return stream;
+}
+
 // Each of these once kept the decoder busy for seconds, or would have sent it round for ever.
 TEST(PictureCheck, HostileStructuresAreRefusedBeforeAnyDecoderSeesThem) {
     const std::string jpeg = GreyJpeg(64, 64);
@@ -48,13 +74,8 @@ TEST(PictureCheck, HostileStructuresAreRefusedBeforeAnyDecoderSeesThem) {
         std::string bytes;
         const char* refusal;
     } cases[] = {
-        {"a PNG with many compressed texts", PngWith({Repeated(PngChunk("zTXt", "k\0\0xx"), 1000)}), "compressed text"},
-        {"a PNG with one compressed international text", PngWith({PngChunk("iTXt", std::string("k\0\1\0\0\0xx", 8))}),
-         "compressed text"},
-        {"a PNG with a huge international text", PngWith({Text("iTXt", "k", std::string(1 << 20, 'x'))}),
-         "too much text"},
-        {"a PNG with too many texts", PngWith({Repeated(Text("tEXt", "k", "x"), PictureCheck::MostPngTexts + 1)}),
-         "too much text"},
+        {"a PNG with too many texts", PngWith({Repeated(Text("tEXt", "k", "x"), PictureCheck::MostPngChunks)}),
+         "too many chunks"},
         {"a PNG with two colour profiles", PngWith({PngChunk("iCCP", "p\0\0x"), PngChunk("iCCP", "p\0\0x")}),
          "colour profile"},
         {"a PNG with too many chunks", PngWith({Repeated(PngChunk("teSt", ""), PictureCheck::MostPngChunks)}),
@@ -62,7 +83,8 @@ TEST(PictureCheck, HostileStructuresAreRefusedBeforeAnyDecoderSeesThem) {
         {"a PNG of 100000 x 100000", Testing::PngClaiming(100000, 100000), "too large"},
         {"a PNG of 0 x 8", Testing::PngClaiming(0, 8), "no size"},
         {"a PNG whose header is not first", PngWith({}).replace(12, 4, "IHDX"), "header"},
-        {"a PNG whose chunk runs past the end", PngWith({}).substr(0, 48), "past the end"},
+        {"a PNG whose chunk runs past the end", PngWith({PngChunk("teSt", std::string(100, 'x'))}).substr(0, 53),
+         "past the end"},
         {"a PNG without its end", PngWith({}).substr(0, PngWith({}).size() - 12), "cut short"},
         {"a picture file over the size limit", huge, "too large"},
         {"a JPEG of 1000 scans", GreyJpeg(4096, 4096, 1000), "too many scans"},
@@ -95,8 +117,14 @@ TEST(PictureCheck, OrdinaryPicturesPassAndDecode) {
         int height;
     } cases[] = {
         {"a PNG with notes and a profile",
-         PngWith({Repeated(Text("tEXt", "Comment", "made here"), PictureCheck::MostPngTexts - 1),
-                  Text("iTXt", "XML:com.adobe.xmp", std::string(40000, ' ')), PngChunk("iCCP", "p\0\0x")}),
+         PngWith({Repeated(Text("tEXt", "Comment", "made here"), 100),
+                  Text("iTXt", "XML:com.adobe.xmp", std::string(1 << 20, ' ')), PngChunk("iCCP", "p\0\0x")}),
+         8, 8},
+        // As image tools store long descriptions and camera profiles, and a text that is no zlib stream at all.
+        {"a PNG with compressed notes",
+         PngWith({PngChunk("zTXt", std::string("Description\0\0", 13) + Zlib(std::string(1000, 'x'))),
+                  PngChunk("iTXt", std::string("Raw profile type exif\0\1\0\0\0", 27) + Zlib(std::string(70000, 'e'))),
+                  Repeated(PngChunk("zTXt", std::string("k\0\0xx", 5)), 1000)}),
          8, 8},
         {"a JPEG in one scan", GreyJpeg(20, 12), 20, 12},
         {"a progressive JPEG", GreyJpeg(24, 40, 10), 24, 40},
@@ -110,6 +138,11 @@ TEST(PictureCheck, OrdinaryPicturesPassAndDecode) {
         EXPECT_EQ(bitmap->Size(), Vector2(each.width, each.height)) << each.what;
     }
     EXPECT_EQ(Bitmap::Decode(GreyJpeg(8, 8, 3))->At(3, 3), (Pixel{128, 128, 128, 255}));
+    // Only the texts are left out, their checksums with them, and nothing else changes.
+    EXPECT_EQ(PictureCheck::WithoutTexts(PngWith({Text("tEXt", "k", "x"), PngChunk("teSt", "kept"),
+                                                  Text("iTXt", "k", "x"), PngChunk("zTXt", "k\0\0xx")})),
+              PngWith({PngChunk("teSt", "kept")}));
+    EXPECT_EQ(PictureCheck::WithoutTexts(GreyJpeg(8, 8)), GreyJpeg(8, 8));
 }
 
 // What reaches the main thread is no larger than its user can show, as the upload of a large picture would hold a
@@ -141,12 +174,14 @@ TEST(PictureQueue, APictureLargerThanItsUseIsShrunkInItsProportions) {
 // A large progressive picture that passes the check still takes the decoder a good part of a second.
 TEST(PictureQueue, TheCallerNeverWaitsForADecode) {
     const std::string slow = GreyJpeg(Bitmap::LargestSide, Bitmap::LargestSide, PictureCheck::MostJpegScans);
-    const std::shared_ptr<PictureQueue> queue = PictureQueue::Shared();
+    std::shared_ptr<PictureQueue> queue = PictureQueue::Shared();
 
     const auto start = std::chrono::steady_clock::now();
     std::future<PictureQueue::Decoded> first = queue->Add(slow);
     std::future<PictureQueue::Decoded> second = queue->Add(GreyJpeg(8, 8));
     std::future<PictureQueue::Decoded> refused = queue->Add("<html>");
+    // Passes the check, and the decoder fails on it.
+    std::future<PictureQueue::Decoded> broken = queue->Add(Testing::PngClaiming(8, 8));
     // Other work, such as a cached file's write, takes its turn on the queue's thread.
     std::future<std::thread::id> other = queue->Run([] { return std::this_thread::get_id(); });
     EXPECT_LT(SecondsSince(start), 0.01);
@@ -156,13 +191,25 @@ TEST(PictureQueue, TheCallerNeverWaitsForADecode) {
     EXPECT_EQ(first.get()->Width(), Bitmap::LargestSide);
     EXPECT_EQ(second.get()->Width(), 8);
     EXPECT_FALSE(refused.get());
+    EXPECT_FALSE(broken.get());
     EXPECT_NE(other.get(), std::this_thread::get_id());
     while (PictureQueue::IsAnyPictureWaiting()) std::this_thread::yield();
 
-    // A picture whose result nobody waits for any more is dropped with the queue, which waits at most for the one
-    // being decoded.
-    queue->Add(slow);
-    queue->Add(slow);
+    // Nor does letting the queue go while it decodes, as closing a popup does: the picture being decoded is left to
+    // finish on its own, and the one still waiting is dropped.
+    std::promise<void> started;
+    std::future<bool> running = queue->Run([&started, &slow] {
+        started.set_value();
+        return Bitmap::Decode(slow).has_value();
+    });
+    std::future<PictureQueue::Decoded> waiting = queue->Add(slow);
+    started.get_future().wait();
+    const auto letGo = std::chrono::steady_clock::now();
+    queue.reset();
+    EXPECT_LT(SecondsSince(letGo), 0.01);
+    EXPECT_FALSE(PictureQueue::IsAnyPictureWaiting());
+    EXPECT_THROW(waiting.get(), std::future_error);
+    EXPECT_TRUE(running.get());
 }
 
 }  // namespace

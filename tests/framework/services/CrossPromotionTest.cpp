@@ -54,6 +54,7 @@ public:
     bool Append(const std::string& path, std::string_view bytes) override { return m_Files->Append(path, bytes); }
     bool Remove(const std::string& path) override { return m_Files->Remove(path); }
     std::vector<std::string> List(const std::string& folder) const override { return m_Files->List(folder); }
+    std::vector<Entry> Entries(const std::string& folder) const override { return m_Files->Entries(folder); }
 
     // Each is written on one thread and read on the main thread once the picture queue is quiet.
     mutable std::size_t m_LongestRead = 0;
@@ -212,9 +213,6 @@ TEST_F(CrossPromotionShow, AHostilePictureFailsTheShowAndIsNeverCached) {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"many compressed texts", Testing::PngWith(std::vector(500, Testing::PngChunk("zTXt", "k\0\0xx")))},
-        {"a huge international text",
-         Testing::PngWith({Testing::PngChunk("iTXt", "k\0\0\0\0\0" + std::string(1 << 20, 'x'))})},
         {"100000 x 100000 pixels", Testing::PngClaiming(100000, 100000)},
         {"1000 scans", Testing::GreyJpeg(4096, 4096, 1000)},
         {"a JPEG cut short", jpeg.substr(0, jpeg.size() / 2)},
@@ -234,6 +232,16 @@ TEST_F(CrossPromotionShow, AHostilePictureFailsTheShowAndIsNeverCached) {
     EXPECT_TRUE(Shows());
     EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), 64);
     EXPECT_EQ(Cached("Other_Standard"), jpeg);
+
+    // Texts are never shown, and so never read: compressed ones, as image tools write, refuse nothing.
+    json next = Other();
+    next["version"] = 2;
+    Publish({Own("Other"), next});
+    const std::string noted = Testing::PngWith(std::vector(500, Testing::PngChunk("zTXt", std::string("k\0\0xx", 5))));
+    m_Server.Reply("/picture", noted);
+    EXPECT_TRUE(Shows());
+    EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), 8);
+    EXPECT_EQ(Cached("Other_Standard"), noted);
 }
 
 // The cache folder is outside input too. A file that fails is dropped, so that it is not read again at every start,
@@ -311,11 +319,51 @@ TEST_F(CrossPromotionShow, TheCacheIsReadAndWrittenAwayFromTheFrames) {
     EXPECT_NE(files->m_Readers[0], std::this_thread::get_id());
 }
 
+// A list that names new games in time leaves a picture and a version for each that shows. Only those of the games
+// that the list names stay, and of those the newest that fit the cache's bound.
+TEST_F(CrossPromotionShow, TheCacheKeepsWhatTheListNamesWithinItsBound) {
+    const auto game = [this](int number) {
+        json item = Other();
+        item["name"] = fmt::format("Game{}", number);
+        return item;
+    };
+    const auto cachedFiles = [] {
+        std::map<std::string, int> versions;
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : Engine::Device().files->Entries(CrossPromotion::GetImageSavePath())) {
+            versions[entry.name] = Engine::Device().preferences->GetInt(entry.name, -1);
+            bytes += entry.bytes;
+        }
+        EXPECT_LE(bytes, CrossPromotion::LargestCache);
+        return versions;
+    };
+    // Ten of these and a little fill the bound.
+    m_Server.Reply("/picture", Testing::PngWith({Testing::PngChunk("teSt", std::string(3 << 20, 'x'))}));
+    constexpr int Games = 14;
+    json items = json::array({nullptr});
+    for (int number = 0; number < Games; ++number) {
+        items[0] = Own(game(number)["name"]);
+        items.push_back(game(number));
+        Publish(items);
+        ASSERT_TRUE(Shows()) << number;
+    }
+    std::map<std::string, int> newest;
+    for (int number = Games - 10; number < Games; ++number) newest[fmt::format("Game{}_Standard", number)] = 1;
+    EXPECT_EQ(cachedFiles(), newest);
+    EXPECT_EQ(Engine::Device().preferences->GetInt("Game0_Standard", -1), -1);
+
+    Publish({Own("Game5"), game(5)});
+    ASSERT_TRUE(Shows());
+    EXPECT_EQ(cachedFiles(), (std::map<std::string, int>{{"Game5_Standard", 1}}));
+    EXPECT_EQ(Engine::Device().preferences->GetInt(fmt::format("Game{}_Standard", Games - 1), -1), -1);
+}
+
 // The largest picture that passes the check takes a good part of a second to decode, fresh and from the cache, and
 // one of the largest side would hold a frame for 70 ms as it reaches the graphics card. The frames go on meanwhile,
 // and none takes markedly longer than one that shows the popup: a loaded machine slows them all, so they are
 // compared. The few milliseconds allowed are room for the upload of a picture shrunk to the popup, and for the
-// preference store's wait for the disk in the frame that stores the cached version.
+// preference store's wait for the disk in the frame that stores the cached version. Closing the popup while a
+// picture decodes lets the picture queue go, and that waits for nothing either.
 TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
     using Clock = std::chrono::steady_clock;
     // Reading a pixel back waits for the drawing to be done, as showing it on a screen would.
@@ -334,6 +382,18 @@ TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
     const auto toMilliseconds = [](Clock::duration duration) {
         return std::chrono::duration<double, std::milli>(duration).count();
     };
+    // Empty when the longest of the frames measured keeps within the bound of as many frames that only show the
+    // scene.
+    const auto miss = [&](const std::vector<Clock::duration>& measured) -> std::string {
+        std::vector<Clock::duration> shown(std::max<std::size_t>(measured.size(), 100));
+        std::ranges::generate(shown, pacedFrame);
+        std::ranges::sort(shown);
+        const Clock::duration normal = shown[shown.size() / 2];
+        const Clock::duration longest = std::ranges::max(measured);
+        if (longest < std::max(2 * normal + std::chrono::milliseconds(3), shown.back() * 3 / 2)) return "";
+        return fmt::format(" {:.2f} ms where a frame takes {:.2f} and at most {:.2f};", toMilliseconds(longest),
+                           toMilliseconds(normal), toMilliseconds(shown.back()));
+    };
     // A first show sets up what the game has long set up before a promotion: the drawing, the text's font and the
     // network.
     Publish({Own("Other"), Other()});
@@ -345,15 +405,26 @@ TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
     // Shown again today by chance, so that storing the day adds no write of the preferences to the frames.
     Get<CrossPromotion>("Promotion").ShowRate = 1;
     Engine::Device().preferences->SetInt(CrossPromotion::PlayerPrefKey_CrossPromotion, Today());
+    int version = 1;
+    const auto publishNext = [&] {
+        json next = Other();
+        next["version"] = ++version;
+        Publish({Own("Other"), next});
+    };
 
     // A busy machine holds up a frame here and there, of either kind, so each way is tried three times, and it is
     // enough that one try keeps within the bound; a cost of the arrival's own shows in every try.
     constexpr int Tries = 3;
     std::map<std::string, std::string> missed;
-    for (int version = 2; version < 2 + Tries; ++version) {
-        json next = Other();
-        next["version"] = version;
-        Publish({Own("Other"), next});
+    const auto note = [&](const std::string& way, const std::string& miss) {
+        if (miss.empty()) {
+            missed[way] = "";
+        } else if (!missed.contains(way) || !missed[way].empty()) {
+            missed[way] += miss;
+        }
+    };
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        publishNext();
         for (const char* from : {"the download", "the cache"}) {
             // The popup's closing, drawn to its end, is no part of what is measured.
             Find("Promotion/Popup").SetActive(false);
@@ -368,25 +439,80 @@ TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
             }
             ASSERT_TRUE(Find("Promotion/Popup").IsActive()) << from;
             EXPECT_GT(framesWhileDecoding, 5) << from;
-
-            // As many frames that only show the popup.
-            std::vector<Clock::duration> shown(std::max<std::size_t>(arriving.size(), 100));
-            std::ranges::generate(shown, pacedFrame);
-            std::ranges::sort(shown);
-            const Clock::duration normal = shown[shown.size() / 2];
-            const Clock::duration longest = std::ranges::max(arriving);
-            if (longest < std::max(2 * normal + std::chrono::milliseconds(3), shown.back() * 3 / 2)) {
-                missed[from] = "";
-            } else if (!missed.contains(from) || !missed[from].empty()) {
-                missed[from] +=
-                    fmt::format(" {:.2f} ms where a frame takes {:.2f} and at most {:.2f};", toMilliseconds(longest),
-                                toMilliseconds(normal), toMilliseconds(shown.back()));
-            }
+            note(from, miss(arriving));
         }
     }
-    for (const auto& [from, tries] : missed) EXPECT_EQ(tries, "") << from;
     EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), 402);
     EXPECT_EQ(m_Server.RequestCount("/picture"), 1 + Tries);
+
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        publishNext();
+        Find("Promotion/Popup").SetActive(false);
+        timedFrame();
+        const int requests = m_Server.RequestCount("/picture");
+        CrossPromotion::Initialize();
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (m_Server.RequestCount("/picture") == requests && Clock::now() < deadline) pacedFrame();
+        // The small file arrives at once, and its decode takes a good part of a second.
+        for (int frame = 0; frame < 3; ++frame) pacedFrame();
+        ASSERT_TRUE(Engine::PictureQueue::IsAnyPictureWaiting());
+        ASSERT_FALSE(Find("Promotion/Popup").IsActive());
+
+        const auto start = Clock::now();
+        Find("Promotion").SetActive(false);
+        timedFrame();
+        const Clock::duration closing = Clock::now() - start;
+        EXPECT_FALSE(Engine::PictureQueue::IsAnyPictureWaiting());
+        Find("Promotion").SetActive(true);
+        note("the closing", miss({closing}));
+    }
+    for (const auto& [way, tries] : missed) EXPECT_EQ(tries, "") << way;
+}
+
+// A screenshot is encoded on the main thread while promotion pictures decode on the picture queue's, and the image
+// library's PNG and JPEG calls share its state. Nor does the screenshot wait for the decode.
+TEST(PromotionPictureThreads, AScreenshotIsEncodedWhilePicturesDecode) {
+    const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+    const std::string pictures[] = {Testing::GreyJpeg(256, 256), Engine::Bitmap(256, 256).EncodePng()};
+    std::vector<std::future<Engine::PictureQueue::Decoded>> decoded;
+    for (int picture = 0; picture < 20; ++picture) decoded.push_back(queue->Add(pictures[picture % 2]));
+    for (int screenshot = 0; screenshot < 20; ++screenshot) {
+        EXPECT_EQ(Engine::Bitmap::Decode(Engine::Bitmap(64, 32).EncodePng())->Width(), 64);
+    }
+    for (std::future<Engine::PictureQueue::Decoded>& each : decoded) EXPECT_EQ(each.get()->Width(), 256);
+
+    // The decoder of the largest picture keeps the image library for a quarter of a second. A busy machine holds up
+    // an encode here and there, so it is enough that one of three keeps within the bound.
+    using Clock = std::chrono::steady_clock;
+    const Engine::Bitmap screen(540, 960, {20, 40, 60, 255});
+    EXPECT_EQ(Engine::Bitmap::Decode(screen.EncodePng())->At(539, 959), (Engine::Pixel{20, 40, 60, 255}));
+    const auto encoding = [&screen] {
+        const auto start = Clock::now();
+        EXPECT_FALSE(screen.EncodePng().empty());
+        return Clock::now() - start;
+    };
+    const std::string slow = Testing::GreyJpeg(Engine::Bitmap::LargestSide, Engine::Bitmap::LargestSide,
+                                               Engine::PictureCheck::MostJpegScans);
+    std::string missed;
+    for (int attempt = 0; attempt < 3 && (attempt == 0 || !missed.empty()); ++attempt) {
+        const Clock::duration alone = std::min({encoding(), encoding(), encoding()});
+        std::promise<void> started;
+        std::future<bool> running = queue->Run([&started, &slow] {
+            started.set_value();
+            return Engine::Bitmap::Decode(slow).has_value();
+        });
+        started.get_future().wait();
+        const Clock::duration during = encoding();
+        const bool isDecoding = running.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+        EXPECT_TRUE(running.get());
+        const auto ms = [](Clock::duration duration) {
+            return std::chrono::duration<double, std::milli>(duration).count();
+        };
+        missed = isDecoding && during < 3 * alone + std::chrono::milliseconds(20)
+                     ? ""
+                     : fmt::format("{:.1f} ms where alone it takes {:.1f};", ms(during), ms(alone));
+    }
+    EXPECT_EQ(missed, "");
 }
 
 TEST(CrossPromotionInfo, AMissingKeyReadsAsEmptyAndAWrongOneRejectsTheList) {
@@ -407,6 +533,59 @@ TEST(CrossPromotionInfo, AMissingKeyReadsAsEmptyAndAWrongOneRejectsTheList) {
     EXPECT_EQ(missing.name, "B");
     EXPECT_TRUE(missing.enable_GooglePlay && missing.enable_AppStore && missing.enable_OneStore);
     EXPECT_EQ(missing.targetProductName(), "");
+}
+
+// A list from outside may hold anything. Its names reach the popup's layout and the preference keys, so they are cut
+// to what every real name fits, on a character's boundary.
+TEST(CrossPromotionInfo, WhatAListHoldsIsBoundedAsItIsRead) {
+    const auto times = [](const std::string& text, int count) {
+        std::string repeated;
+        for (int i = 0; i < count; ++i) repeated += text;
+        return repeated;
+    };
+    const std::string hangul = "\xea\xb0\x80";  // one character of three bytes
+    const std::string longest(CrossPromotionInfo::LongestName, 'x');
+    const struct {
+        std::string name;
+        std::string read;
+    } cases[] = {
+        {std::string(1950000, 'x'), longest},
+        {longest, longest},
+        {times(hangul, 70), times(hangul, 64)},
+        {"a" + times(hangul, 63) + "tail", "a" + times(hangul, 63)},
+        {times("e\xcc\x81", 40), times("e\xcc\x81", 32)},  // a letter and its accent are two characters
+    };
+    for (const auto& each : cases) {
+        const json item = {{"name", each.name},
+                           {"targetProductName_GooglePlay", each.name},
+                           {"targetProductName_AppStore", each.name},
+                           {"targetProductName_OneStore", each.name}};
+        const CrossPromotionInfo list = CrossPromotionInfo::Parse(json{{"items", {item}}}.dump());
+        const Item& read = list.items.at(0);
+        EXPECT_EQ(read.name, each.read) << each.name.size();
+        for (const std::string* target :
+             {&read.targetProductName_GooglePlay, &read.targetProductName_AppStore, &read.targetProductName_OneStore})
+            EXPECT_EQ(*target, each.read) << each.name.size();
+    }
+
+    const std::string url = "https://example.com/?id=" + std::string(CrossPromotionInfo::LongestUrl, 'u');
+    for (const std::size_t length : {CrossPromotionInfo::LongestUrl, CrossPromotionInfo::LongestUrl + 1}) {
+        const std::string address = url.substr(0, length);
+        json item;
+        for (const char* key : {"imageUrl", "imageUrlBanner", "urlAppStore", "urlGooglePlay", "urlOneStore"})
+            item[key] = address;
+        const Item read = CrossPromotionInfo::Parse(json{{"items", {item}}}.dump()).items.at(0);
+        const std::string expected = length <= CrossPromotionInfo::LongestUrl ? address : "";
+        for (const std::string* each :
+             {&read.imageUrl, &read.imageUrlBanner, &read.urlAppStore, &read.urlGooglePlay, &read.urlOneStore})
+            EXPECT_EQ(*each, expected) << length;
+    }
+
+    json many = json::array();
+    for (int number = 0; number < 1000; ++number) many.push_back({{"name", fmt::format("Game{}", number)}});
+    const CrossPromotionInfo list = CrossPromotionInfo::Parse(json{{"items", many}}.dump());
+    ASSERT_EQ(list.items.size(), CrossPromotionInfo::MostItems);
+    EXPECT_EQ(list.items.back().name, fmt::format("Game{}", CrossPromotionInfo::MostItems - 1));
 }
 
 TEST(CrossPromotionInfo, ANameThatCouldLeaveTheCacheFolderIsNeverCached) {
