@@ -79,10 +79,12 @@ int OpenFolder(const std::string& path, int flags) {
     return number;
 }
 
+// Drawn from the system each time. A generator's state would pass to a forked process, which would then try the same
+// names as its parent and as every other child, and find them taken once a child has been killed during a write.
 std::string RandomDigits() {
-    thread_local std::mt19937_64 random{std::random_device()()};
+    std::random_device random;
     std::string digits(TemporaryDigits, '0');
-    std::ranges::generate(digits, [] { return HexDigits[random() % HexDigits.size()]; });
+    std::ranges::generate(digits, [&] { return HexDigits[random() % HexDigits.size()]; });
     return digits;
 }
 
