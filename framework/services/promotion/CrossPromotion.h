@@ -99,6 +99,7 @@ private:
     static void ForgetSavedImage(const Item& item, ImageKind kind, const std::string& error);
     static Engine::Routine CoSaveImage(std::string bytes, Item item, ImageKind kind);
 
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline std::string s_szLoadingConfigUrl;
     static inline std::string s_szLoadingCrossName;
     static inline CrossPromotionInfo s_info;

@@ -1,0 +1,21 @@
+// The framework core's static state, put back between tests.
+#include "engine/scene/Screen.h"
+#include "framework/core/behaviours/FrameRateManager.h"
+#include "framework/core/components/RegisteredComponent.h"
+#include "framework/core/serialization/LogManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace Zentri;
+
+const bool restored =
+    Testing::RestoreBetweenTests(Engine::Screen::TargetFrameRate, Engine::Screen::VSyncCount,
+                                 FrameRateManager::currentVSyncCount, FrameRateManager::currentFrameRate);
+
+const bool reset = Testing::ResetBetweenTests([] {
+    RegisteredComponent::ClearAllCachedBehaviour();
+    LogManager::ResetForNewRun();
+});
+
+}  // namespace
