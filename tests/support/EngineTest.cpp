@@ -12,34 +12,6 @@ namespace Testing {
 using Kind = Platform::Event::Kind;
 using Drawing = Engine::Application::Drawing;
 
-namespace {
-
-std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
-}
-
-// Tests without a fixture of ours start clean too.
-class StartsClean final : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { ResetStaticState(); }
-};
-
-const bool listening = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new StartsClean);
-    return true;
-}();
-
-}  // namespace
-
-bool ResetBetweenTests(std::function<void()> reset) {
-    Resets().push_back(std::move(reset));
-    return true;
-}
-
-void ResetStaticState() {
-    for (const auto& reset : Resets()) reset();
-}
-
 EngineTest::EngineTest()
     : m_Settings(Engine::Settings::Parse(ReadFile(SourcePath("assets/settings.json")), "settings.json")),
       m_Window(std::make_shared<Platform::HeadlessWindow>(540, 960)) {

@@ -1,5 +1,4 @@
 // The framework core's static state, put back between tests.
-#include "engine/scene/Screen.h"
 #include "framework/core/behaviours/FrameRateManager.h"
 #include "framework/core/components/RegisteredComponent.h"
 #include "framework/core/serialization/LogManager.h"
@@ -10,8 +9,7 @@ namespace {
 using namespace Zentri;
 
 const bool restored =
-    Testing::RestoreBetweenTests(Engine::Screen::TargetFrameRate, Engine::Screen::VSyncCount,
-                                 FrameRateManager::currentVSyncCount, FrameRateManager::currentFrameRate);
+    Testing::RestoreBetweenTests(FrameRateManager::currentVSyncCount, FrameRateManager::currentFrameRate);
 
 const bool reset = Testing::ResetBetweenTests([] {
     RegisteredComponent::ClearAllCachedBehaviour();

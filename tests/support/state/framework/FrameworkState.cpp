@@ -5,6 +5,7 @@
 #include "framework/interface/screen/UICanvasScaler.h"
 #include "framework/interface/screen/UIEventManager.h"
 #include "framework/interface/sound/SoundManager.h"
+#include "framework/interface/sound/SoundObjectBase.h"
 #include "framework/services/analytics/AnalyticsManager.h"
 #include "framework/services/cloud/CloudManager.h"
 #include "framework/services/cloud/CloudValue.h"
@@ -26,11 +27,11 @@ namespace Zentri {
 
 bool RunState::Restore() {
     using Testing::RestoreBetweenTests;
-    RestoreBetweenTests(UIFocusWindow::onWindowFocused, UIFocusWindow::onWindowUnfocused, StringLocalizer::onLanguage,
-                        StringLocalizer::s_dicLocalStrings, StringLocalizer::s_lstBannedWords,
-                        StringLocalizer::s_DefaultFont, UIWideScreenScaler::onChangedOrientation,
-                        UIWideScreenScaler::onChangedResolution, UIEventManager::onScreenOrientation,
-                        UIEventManager::onScreenResolution, UIEventManager::onInputEscape);
+    RestoreBetweenTests(
+        UIFocusWindow::onWindowFocused, UIFocusWindow::onWindowUnfocused, StringLocalizer::onLanguage,
+        StringLocalizer::s_dicLocalStrings, StringLocalizer::s_lstBannedWords, StringLocalizer::s_DefaultFont,
+        SoundObjectBase::s_settings, UIWideScreenScaler::onChangedOrientation, UIWideScreenScaler::onChangedResolution,
+        UIEventManager::onScreenOrientation, UIEventManager::onScreenResolution, UIEventManager::onInputEscape);
     RestoreBetweenTests(CloudManager::onLoadComplete, CloudManager::onSignedInChanged, CloudManager::onShowDialog,
                         CloudManager::s_isDataLoaded, CloudManager::callbackSignIn, CloudManager::callbackSaveCloud,
                         CloudManager::callbackLoadCloud, CloudValue::s_isInitialized, CloudValue::onInitialized);
