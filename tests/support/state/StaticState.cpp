@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +37,24 @@ const bool listening = [] {
 // otherwise reach the next test.
 const bool restored = RestoreBetweenTests(Engine::Screen::TargetFrameRate, Engine::Screen::VSyncCount);
 const bool noticed = ResetBetweenTests([] { Platform::TakeNotices(); });
+
+std::map<std::string, std::string> Environment() {
+    std::map<std::string, std::string> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        const std::size_t equals = text.find('=');
+        if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
+    }
+    return variables;
+}
+
+// A test may change the environment for the programs that it starts, or the time zone; the next finds it as it was.
+const bool environment = ResetBetweenTests([initial = Environment()] {
+    if (Environment() == initial) return;
+    clearenv();
+    for (const auto& [name, value] : initial) setenv(name.c_str(), value.c_str(), 1);
+    tzset();
+});
 
 }  // namespace
 
