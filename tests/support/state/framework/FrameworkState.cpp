@@ -62,7 +62,7 @@ bool RunState::Restore() {
     return Testing::ResetBetweenTests([base = TimeManager::baseTimeScale.Value(),
                                        play = TimeManager::playTimeScale.Value(),
                                        focused = TimeManager::focusedSeconds.Value()] {
-        // These are not copied, as another thread may use them.
+        // These hold a lock or an atomic, and cannot be copied.
         for (auto [number, initial] :
              {std::pair{&TimeManager::baseTimeScale, base}, {&TimeManager::playTimeScale, play}}) {
             number->SetValue(initial);
