@@ -21,6 +21,7 @@ EngineTest::EngineTest()
 }
 
 EngineTest::~EngineTest() {
+    ResetStaticState();
     m_Application.reset();
     Engine::SetFaultListener(nullptr);
     for (const std::string& fault : m_Faults) ADD_FAILURE() << "Fault: " << fault;

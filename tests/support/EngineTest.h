@@ -9,6 +9,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Folders.h"
+#include "tests/support/state/StaticState.h"
 
 namespace Platform {
 class HeadlessWindow;

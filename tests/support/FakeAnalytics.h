@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -24,7 +26,11 @@ struct FakeAnalytics final : Platform::Analytics {
         return *fake;
     }
 
-    void AnswerLastCheck(int status) const { std::thread(checks.back(), status).join(); }
+    // Throws when nothing asked, as a service already found ready does not.
+    void AnswerLastCheck(int status) const {
+        if (checks.empty()) throw std::logic_error("the dependency check was not asked for");
+        std::thread(checks.back(), status).join();
+    }
     std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
 
     void CheckDependencies(std::function<void(int)> done) override { checks.push_back(std::move(done)); }

@@ -20,6 +20,12 @@ public:
 
     static bool IsInstantiated() { return singleInstance != nullptr; }
 
+    // No instance and no quit, as a new run of the program finds them, for a host that runs more than one.
+    static void ResetForNewRun() {
+        singleInstance = nullptr;
+        onQuit = false;
+    }
+
     // For the accepted instance alone, once each.
     virtual void OnAwake() {}
     virtual void OnQuit() {}
@@ -77,6 +83,11 @@ class ManagedSingleton : public PersistentSingleton<T>, public ISingletonManager
 public:
     static void LogOut() {
         for (ISingletonManager* manager : s_managers) manager->OnLogOut();
+    }
+
+    static void ResetForNewRun() {
+        PersistentSingleton<T>::ResetForNewRun();
+        s_managers.clear();
     }
 
     void OnAwake() override { s_managers.push_back(this); }

@@ -91,6 +91,7 @@ public:
     void OnQuit() override { s_DefaultFont = nullptr; }
 
 private:
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline std::map<std::string, std::string> s_dicLocalStrings;
     static inline std::vector<std::string> s_lstBannedWords;
     static inline Engine::Font* s_DefaultFont = nullptr;

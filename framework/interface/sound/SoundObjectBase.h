@@ -45,6 +45,7 @@ protected:
     TYPE m_eType = TYPE::SOUNDS;
 
 private:
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline std::array<Setting, 3> s_settings{{{"NONE"}, {"MUSIC"}, {"SOUNDS"}}};
 
     std::string m_szName;

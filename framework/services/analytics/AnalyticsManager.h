@@ -95,6 +95,7 @@ public:
 private:
     void OnInitializeState(bool bInitialized);
 
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline std::atomic<bool> s_Available = false;
     static inline std::atomic<bool> s_bInitializing = false;
 };

@@ -76,6 +76,7 @@ private:
     static void OnSignedInResult(bool success);
     static void OnPullComplete();
 
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline bool s_isDataLoaded = false;
     static inline EventEx::Type<RESULT_CODE> callbackSignIn;
     static inline EventEx::Type<RESULT_CODE> callbackSaveCloud;

@@ -66,6 +66,7 @@ protected:
     std::shared_ptr<Platform::CloudVariable> m_cloudValue;
 
 private:
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline bool s_isInitialized = false;
     static inline EventEx::Type<> onInitialized;
     static inline EventEx::Type<> onCommitCloud;

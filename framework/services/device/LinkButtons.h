@@ -65,6 +65,7 @@ public:
     void OnDestroy() override;
 
 private:
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline std::string s_reqPlatformID;
 };
 

@@ -29,6 +29,7 @@ public:
     void OnStart() override;
 
 private:
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline std::string MARKET_URL;
     static inline int s_iRepeatInterval = 0;
     static inline std::string s_szReviewTitle;

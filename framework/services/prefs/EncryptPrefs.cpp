@@ -101,4 +101,8 @@ void LoadVector() {
     s_Vector.assign(bytes->begin(), bytes->end());
 }
 
+void ForgetVector() {
+    s_Vector.clear();
+}
+
 }  // namespace Zentri::EncryptPrefs

@@ -68,5 +68,7 @@ std::optional<Bytes> GetEncryptedData(std::string_view encrypted, std::string_vi
 // Reads the vector that key names are encrypted with. Throws when it or the key is missing or of the wrong size, since
 // nothing saved could then be found again.
 void LoadVector();
+// The next use reads the vector again, as a new run of the program would.
+void ForgetVector();
 
 }  // namespace Zentri::EncryptPrefs

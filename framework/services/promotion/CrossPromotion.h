@@ -106,6 +106,7 @@ private:
     // for, the oldest first.
     static Engine::Routine CoTidyCache();
 
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline std::string s_szLoadingConfigUrl;
     static inline std::string s_szLoadingCrossName;
     static inline CrossPromotionInfo s_info;

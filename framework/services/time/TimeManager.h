@@ -101,6 +101,7 @@ private:
     Engine::Routine CoFetchServerTime();
     Engine::Routine CoQuerySource(std::string url, Parser parse);
 
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline int s_iPauseCount = 0;
     static inline bool s_bTimeStoped = false;
     static inline float s_fFocusedTime = 0;

@@ -54,6 +54,7 @@ private:
     static bool HasVideo();
     static bool RequestVideo();
 
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline bool s_isInitialized = false;
     static inline bool s_bIsLoadingRv = false;
     static inline std::weak_ptr<Platform::RewardedVideo> s_Video;

@@ -87,6 +87,7 @@ private:
     void LeaveShowing();
     void LogEvent(const char* name) const;
 
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline constinit Engine::Handle<UIButtonRV> s_buttonOnShow;
     static inline int s_iRewardedIndex = 0;
     static inline float s_fFirstRewardedTime = 0;

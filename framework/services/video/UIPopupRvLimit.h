@@ -30,6 +30,7 @@ private:
     void OnLimitRewardedTime(int index, float coolEndTime);
     void RefreshRemainTime();
 
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline std::string s_szMessageFormat;
     static inline TimeFormat s_timeFormat = TimeFormat::EnglishFullText;
     static inline TimeFormat s_timeFormatRemainSec = TimeFormat::DefaultHours;

@@ -61,6 +61,7 @@ public:
     void OnInitialized() override;
 
 private:
+    friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs
     static inline bool s_isReservedFirstOpen = false;
 };
 

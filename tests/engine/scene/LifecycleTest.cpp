@@ -14,6 +14,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 std::vector<std::string> s_Log;
+// Hooks note into it as a test's objects are torn down.
+const bool cleared = Testing::ResetBetweenTests([] { s_Log.clear(); });
 
 std::vector<std::string> TakeLog() {
     return std::exchange(s_Log, {});

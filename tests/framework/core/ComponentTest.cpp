@@ -26,6 +26,11 @@ struct Service : ManagedSingleton<Service> {
     void OnLogOut() override { s_Calls += "out "; }
 };
 
+const bool reset = Testing::ResetBetweenTests([] {
+    Service::ResetForNewRun();
+    Service::s_Calls.clear();
+});
+
 struct EarlyUser : Engine::Component {
     void OnCreate() override { service = Service::Instance(); }
     Service* service = nullptr;
