@@ -373,7 +373,10 @@ Engine::Routine CrossPromotion::CoTidyCache() {
         UnwantedOnPictureThread(*queue, GetImageSavePath(), std::move(listed));
     co_await CoReady(unwanted);
     std::vector<std::string> names = unwanted.get();
-    for (const std::string& name : names) Device().preferences->DeleteKey(name);
+    // Only a picture's name is the key of its version; a stray file of another name leaves every setting alone.
+    for (const std::string& name : names) {
+        if (name.ends_with("_Standard") || name.ends_with("_Banner")) Device().preferences->DeleteKey(name);
+    }
     std::future<void> removed = RemoveOnPictureThread(*queue, GetImageSavePath(), std::move(names));
     co_await CoReady(removed);
 }

@@ -356,6 +356,14 @@ TEST_F(CrossPromotionShow, TheCacheKeepsWhatTheListNamesWithinItsBound) {
     ASSERT_TRUE(Shows());
     EXPECT_EQ(cachedFiles(), (std::map<std::string, int>{{"Game5_Standard", 1}}));
     EXPECT_EQ(Engine::Device().preferences->GetInt(fmt::format("Game{}_Standard", Games - 1), -1), -1);
+
+    // A stray file goes, and the setting of its name stays.
+    Engine::Device().preferences->SetInt("SoundOnOff", 1);
+    ASSERT_TRUE(Engine::Device().files->Write(CrossPromotion::GetImageSavePath("SoundOnOff"), "stray"));
+    Publish({Own("Game5"), game(5)});
+    ASSERT_TRUE(Shows());
+    EXPECT_EQ(cachedFiles(), (std::map<std::string, int>{{"Game5_Standard", 1}}));
+    EXPECT_EQ(Engine::Device().preferences->GetInt("SoundOnOff", -1), 1);
 }
 
 // The largest picture that passes the check takes a good part of a second to decode, fresh and from the cache, and
