@@ -120,9 +120,14 @@ void PlayManager::OnLoadComplete_CloudManager() {
         !std::isfinite(result->PlayTime) || result->PlayTime < 0) {
         return;
     }
-    stage.OnFinishGame(*result);
+    AccountManager& account = *AccountManager::instance();
+    stage.RecordResult(*result);
+    if (result->IsClear) {
+        if (stage.GetStageInfo(result->StageID + 1)) stage.SetSelectedStageID(result->StageID + 1);
+        account.ClearStage(result->StageID);
+    }
     CountFinishedRun(result->Point);
-    AccountManager::instance()->AddPoint(result->Point);
+    account.AddPoint(result->Point);
 }
 
 // A run that brought no points is not counted as finished.

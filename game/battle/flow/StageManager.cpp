@@ -90,6 +90,10 @@ bool StageManager::IsExistNextStage() const {
     return m_CurrentStageInfo && GetStageInfo(m_CurrentStageInfo->ID + 1);
 }
 
+void StageManager::ToNextStage() {
+    if (IsExistNextStage()) SetSelectedStageID(SelectedStageID() + 1);
+}
+
 void StageManager::EnterGame(int stageID) {
     StopAllRoutines();
     m_IsRunAlive = true;
@@ -147,15 +151,16 @@ RunResult StageManager::Result(bool isClear, int point) const {
             .Point = point};
 }
 
-void StageManager::OnFinishGame(const RunResult& result) {
+void StageManager::OnFinishGame(bool isClear) {
+    RecordResult(Result(isClear, 0));
+}
+
+void StageManager::RecordResult(const RunResult& result) {
     AccountManager& account = *AccountManager::instance();
     account.SetBestTime(result.StageID, result.PlayTime);
     account.AddTotalTime(result.StageID, result.PlayTime);
     account.SetBestKill(result.StageID, result.KillCount);
     account.AddTotalKill(result.KillCount);
-    if (!result.IsClear || !GetStageInfo(result.StageID)) return;
-    if (GetStageInfo(result.StageID + 1)) SetSelectedStageID(result.StageID + 1);
-    account.ClearStage(result.StageID);
 }
 
 void StageManager::Clear() {

@@ -78,6 +78,7 @@ public:
     const StageInfo* CurrentStageInfo() const { return m_CurrentStageInfo; }
     void SetStageID(int stageID);
     bool IsExistNextStage() const;
+    void ToNextStage();
 
     // A run.
     void EnterGame(int stageID);
@@ -87,8 +88,10 @@ public:
     bool EndRun();
     // The run as it ended; its time stops at the end.
     RunResult Result(bool isClear, int point) const;
-    // Records a result in the account. A clear also opens the next stage and selects it.
-    void OnFinishGame(const RunResult& result);
+    // Writes the run's records to the account.
+    void OnFinishGame(bool isClear);
+    // The best and total time and kills of a result, of this run or of one kept from an earlier start.
+    void RecordResult(const RunResult& result);
     void Clear();
 
     // From EnterGame until the run has ended.

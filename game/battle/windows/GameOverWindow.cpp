@@ -71,8 +71,8 @@ void GameOverWindow::Open(bool isClear) {
     const StageManager& stage = *StageManager::instance();
     m_iGainGold_KillCount = run.GetPoint();
     m_iClearBonus = isClear && stage.CurrentStageInfo() ? stage.CurrentStageInfo()->ClearBonus : 0;
-    m_Result = stage.Result(isClear, m_iGainGold_KillCount + m_iClearBonus);
-    AccountManager::SetUncollectedResult(m_Result);
+    m_isClearStage = isClear;
+    AccountManager::SetUncollectedResult(stage.Result(isClear, m_iGainGold_KillCount + m_iClearBonus));
     Title->SetText(isClear ? "STAGE CLEAR" : "GAME OVER");
     ui.SetBaseTimeScale(1);
     StopAllRoutines();
@@ -91,7 +91,7 @@ Engine::Routine GameOverWindow::CoOpenDirection(bool isClear) {
     co_await CoPopLine(GainGold_ClearBonus, GainGold_ClearBonus_Interpolater);
     if (m_iClearBonus > 0) co_await CoCountUp(GainGold_ClearBonus_Interpolater, m_iClearBonus);
     co_await CoPopLine(GainGold_Total, GainGold_Total_Interpolater);
-    co_await CoCountUp(GainGold_Total_Interpolater, m_Result.Point);
+    co_await CoCountUp(GainGold_Total_Interpolater, m_iGainGold_KillCount + m_iClearBonus);
 
     NewStageOpenObj->SetActive(isClear && stage.IsExistNextStage());
     co_await Engine::Seconds(PopSeconds);
@@ -116,9 +116,15 @@ void GameOverWindow::ToLobby(bool viewRV) {
     if (!IsOpen()) return;
     Close();
     // All of it reaches the disk in this frame, so the result is paid either once, or never and then at the next start.
-    StageManager::instance()->OnFinishGame(m_Result);
+    StageManager& stage = *StageManager::instance();
+    stage.OnFinishGame(m_isClearStage);
+    if (m_isClearStage && stage.CurrentStageInfo()) {
+        stage.ToNextStage();
+        AccountManager::instance()->ClearStage(stage.CurrentStageInfo()->ID);
+    }
     AccountManager::SetUncollectedResult(std::nullopt);
-    PlayManager::instance()->EnterLobby(viewRV ? m_Result.Point * m_iRVMultiple : m_Result.Point, true);
+    const int points = m_iGainGold_KillCount + m_iClearBonus;
+    PlayManager::instance()->EnterLobby(viewRV ? points * m_iRVMultiple : points, true);
 }
 
 }  // namespace Tessary

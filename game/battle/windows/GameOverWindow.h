@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/battle/windows/SkillWindow.h"
-#include "game/meta/account/AccountRecords.h"
 
 namespace Tessary {
 
@@ -44,7 +43,7 @@ private:
 
     int m_iGainGold_KillCount = 0;
     int m_iClearBonus = 0;
-    RunResult m_Result;
+    bool m_isClearStage = false;
 };
 
 }  // namespace Tessary
