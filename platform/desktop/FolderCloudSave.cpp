@@ -88,21 +88,21 @@ void FolderCloudSave::SubmitScore(const std::string& boardId, std::int64_t score
 }
 
 // The account that the scores come from is on the disk now. Nobody waits for a score, so it is written at once, and a
-// quit after this save does not lose it.
+// quit after this save does not lose it. A board is sent only at a new best, so the scores wait on through a failed
+// write, for the next save to try again.
 void FolderCloudSave::OnPreferencesSaved() {
     if (m_WaitingScores.empty()) return;
-    const CloudFile::Values waiting = std::exchange(m_WaitingScores, {});
     CloudFile::Values boards = ReadBoards();
     // Room for a new board of ours is made by dropping one of the others.
-    const auto isOthers = [&waiting](const auto& board) { return !waiting.contains(board.first); };
-    for (const auto& [id, score] : waiting) {
+    const auto isOthers = [this](const auto& board) { return !m_WaitingScores.contains(board.first); };
+    for (const auto& [id, score] : m_WaitingScores) {
         const auto others = std::ranges::find_if(boards.rbegin(), boards.rend(), isOthers);
         if (!boards.contains(id) && boards.size() >= MostBoards && others != boards.rend()) {
             boards.erase(std::next(others).base());
         }
         MergeInto(boards, id, CloudPersistence::Highest, score);
     }
-    Write(LeaderboardFile, boards);
+    if (Write(LeaderboardFile, boards)) m_WaitingScores.clear();
 }
 
 void FolderCloudSave::ShowLeaderboard(const std::string& boardId) {
