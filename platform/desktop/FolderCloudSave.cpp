@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Files.h"
+#include "platform/desktop/Disk.h"
 #include "platform/desktop/Overlays.h"
 
 namespace Platform {
@@ -48,9 +49,11 @@ std::string CutName(std::string name) {
 FolderCloudSave::FolderCloudSave(std::shared_ptr<Files> files, std::string folder, std::shared_ptr<Overlays> overlays)
     : m_Files(std::move(files)), m_Folder(std::move(folder)), m_Overlays(std::move(overlays)) {}
 
+// A write replaces its file's abandoned temporaries too, but a backup or a board may not be written again for long.
 void FolderCloudSave::Start(Options options) {
     m_SaveEnabled = options.cloudSaveEnabled;
     m_Requests.push_back([this, options] {
+        for (const char* name : {BackupFile, LeaderboardFile}) Disk::RemoveAbandonedTemporaries(m_Folder + '/' + name);
         if (options.autoSignIn) ReachFolder();
         Report(Kind::InitializeComplete);
     });
