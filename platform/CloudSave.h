@@ -76,7 +76,8 @@ public:
     // A board keeps the player's best score. Nothing is submitted while signed out. A score waits for the next
     // OnPreferencesSaved, so that a board is never ahead of the saved account that the score comes from.
     virtual void SubmitScore(const std::string& boardId, std::int64_t score) = 0;
-    // The preference store has written all that the game changed so far; the scores that wait are sent.
+    // The preference store has written all that the game changed so far; the scores that wait are sent. Those that
+    // cannot be sent wait on for the next call.
     virtual void OnPreferencesSaved() = 0;
     // An empty id shows every board.
     virtual void ShowLeaderboard(const std::string& boardId) = 0;

@@ -10,7 +10,8 @@ public:
     virtual ~Links() = default;
 
     // Any scheme is opened, so check an address that came from outside. A text that is no address opens nothing.
-    virtual void Open(const std::string& url) = 0;
+    // Tells whether the address was handed on.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 }  // namespace Platform

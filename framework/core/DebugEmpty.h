@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <string_view>
+#include <type_traits>
 
 #include "engine/scene/Math.h"
 
@@ -10,14 +12,27 @@ namespace Zentri {
 // A context is the object that a message is about; the Format forms take it, when given, ahead of their pattern.
 class DebugEmpty {
 public:
-    static void Log([[maybe_unused]] const auto& message, [[maybe_unused]] const auto&... context) {}
-    static void LogWarning([[maybe_unused]] const auto& message, [[maybe_unused]] const auto&... context) {}
-    static void LogError([[maybe_unused]] const auto& message, [[maybe_unused]] const auto&... context) {}
-    static void LogException(const std::exception&, [[maybe_unused]] const auto&... context) {}
+    // What a test may watch, and nothing in the game sets: each call's level with its message, or with the pattern of
+    // a Format form, as it was given (empty when that is no text). Nothing is formatted even then.
+    enum class Level { Message, Warning, Error };
+    static inline void (*watcher)(Level level, std::string_view text) = nullptr;
 
-    static void LogFormat([[maybe_unused]] const auto&... patternAndArguments) {}
-    static void LogWarningFormat([[maybe_unused]] const auto&... patternAndArguments) {}
-    static void LogErrorFormat([[maybe_unused]] const auto&... patternAndArguments) {}
+    static void Log(const auto& message, [[maybe_unused]] const auto&... context) { Watch(Level::Message, message); }
+    static void LogWarning(const auto& message, [[maybe_unused]] const auto&... context) {
+        Watch(Level::Warning, message);
+    }
+    static void LogError(const auto& message, [[maybe_unused]] const auto&... context) { Watch(Level::Error, message); }
+    static void LogException(const std::exception& error, [[maybe_unused]] const auto&... context) {
+        Watch(Level::Error, error.what());
+    }
+
+    static void LogFormat(const auto&... patternAndArguments) { WatchPattern(Level::Message, patternAndArguments...); }
+    static void LogWarningFormat(const auto&... patternAndArguments) {
+        WatchPattern(Level::Warning, patternAndArguments...);
+    }
+    static void LogErrorFormat(const auto&... patternAndArguments) {
+        WatchPattern(Level::Error, patternAndArguments...);
+    }
 
     static void Assert([[maybe_unused]] bool condition, [[maybe_unused]] const auto&... patternAndArguments) {}
     static void Break() {}
@@ -32,6 +47,25 @@ public:
     static constexpr bool developerConsoleVisible() { return false; }
     static void SetDeveloperConsoleVisible(bool) {}
     static constexpr bool isDebugBuild() { return false; }
+
+private:
+    static void Watch(Level level, const auto& message) {
+        if (!watcher) return;
+        if constexpr (std::is_convertible_v<decltype(message), std::string_view>) {
+            watcher(level, message);
+        } else {
+            watcher(level, {});
+        }
+    }
+
+    // The pattern is the first text; a context may stand ahead of it.
+    static void WatchPattern(Level level, const auto& first, const auto&... rest) {
+        if constexpr (std::is_convertible_v<decltype(first), std::string_view> || sizeof...(rest) == 0) {
+            Watch(level, first);
+        } else {
+            WatchPattern(level, rest...);
+        }
+    }
 };
 
 }  // namespace Zentri

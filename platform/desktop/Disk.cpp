@@ -115,6 +115,30 @@ std::optional<std::time_t> RegularFileTime(const fs::path& entry) {
     return file.st_mtime;
 }
 
+// Removes the temporaries of `file` in `folder` that a write cut short left long enough ago, and tells whether a
+// younger one stays. Only regular files of exactly such a name go, so nothing of anyone else's in a shared folder, and
+// no link.
+bool RemoveAbandoned(const std::string& folder, const std::string& file) {
+    const std::time_t now = std::time(nullptr);
+    bool young = false;
+    try {
+        for (const fs::directory_entry& each : fs::directory_iterator(folder)) {
+            const std::string name = each.path().filename();
+            const std::optional<std::time_t> written =
+                IsTemporary(name, file) ? RegularFileTime(each.path()) : std::nullopt;
+            if (!written) continue;
+            if (*written + AbandonedAfter <= now) {
+                unlink(each.path().c_str());
+            } else {
+                young = true;
+            }
+        }
+    } catch (const fs::filesystem_error&) {
+        // What is left is only clutter.
+    }
+    return young;
+}
+
 // Removes the temporaries that a crash left beside the file, and the fixed-name one of earlier versions. One that is
 // not old enough may be a writer's at work in a shared folder, so the folder is looked at again at the next write,
 // until none is left; once that is so, it is not looked at again in this process.
@@ -125,21 +149,8 @@ void RemoveLeftovers(const std::string& folder, const std::string& path) {
     if (settled.contains(path)) return;
 
     const std::string file = fs::path(path).filename();
-    const std::time_t now = std::time(nullptr);
-    bool young = false;
-    try {
-        for (const fs::directory_entry& each : fs::directory_iterator(folder)) {
-            const std::string name = each.path().filename();
-            if (name == file + ".tmp") unlink(each.path().c_str());
-            const std::optional<std::time_t> written =
-                IsTemporary(name, file) ? RegularFileTime(each.path()) : std::nullopt;
-            if (written && *written + AbandonedAfter < now) unlink(each.path().c_str());
-            young = young || (written && *written + AbandonedAfter >= now);
-        }
-    } catch (const fs::filesystem_error&) {
-        // What is left is only clutter.
-    }
-    if (!young) settled.insert(path);
+    unlink((fs::path(folder) / (file + ".tmp")).c_str());
+    if (!RemoveAbandoned(folder, file)) settled.insert(path);
 }
 
 }  // namespace
@@ -235,6 +246,11 @@ void MakeFolder(const std::string& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) throw std::system_error(error, "cannot make the folder " + folder);
+}
+
+void RemoveAbandonedTemporaries(const std::string& path) {
+    const fs::path file(path);
+    RemoveAbandoned(file.parent_path(), file.filename());
 }
 
 void RemoveTemporaries(const std::string& folder) {

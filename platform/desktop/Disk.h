@@ -62,6 +62,9 @@ void Replace(const std::string& path, std::string_view bytes, Durable durable = 
 // A failure takes back what was appended.
 void Append(const std::string& path, std::string_view bytes);
 void MakeFolder(const std::string& folder);
+// Removes the temporaries of the file at `path` that writes cut short left, once they are a minute old: a younger one
+// may be a writer's at work in a shared folder. A replaced file's are removed so too, after the rename.
+void RemoveAbandonedTemporaries(const std::string& path);
 // Removes the temporaries that writes cut short left in a folder, whatever their age. Only for a folder that no one
 // else writes, such as one that this process holds locked.
 void RemoveTemporaries(const std::string& folder);

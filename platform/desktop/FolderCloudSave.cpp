@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/Files.h"
+#include "platform/desktop/Disk.h"
 #include "platform/desktop/Overlays.h"
 
 namespace Platform {
@@ -48,9 +49,11 @@ std::string CutName(std::string name) {
 FolderCloudSave::FolderCloudSave(std::shared_ptr<Files> files, std::string folder, std::shared_ptr<Overlays> overlays)
     : m_Files(std::move(files)), m_Folder(std::move(folder)), m_Overlays(std::move(overlays)) {}
 
+// A write replaces its file's abandoned temporaries too, but a backup or a board may not be written again for long.
 void FolderCloudSave::Start(Options options) {
     m_SaveEnabled = options.cloudSaveEnabled;
     m_Requests.push_back([this, options] {
+        for (const char* name : {BackupFile, LeaderboardFile}) Disk::RemoveAbandonedTemporaries(m_Folder + '/' + name);
         if (options.autoSignIn) ReachFolder();
         Report(Kind::InitializeComplete);
     });
@@ -88,21 +91,21 @@ void FolderCloudSave::SubmitScore(const std::string& boardId, std::int64_t score
 }
 
 // The account that the scores come from is on the disk now. Nobody waits for a score, so it is written at once, and a
-// quit after this save does not lose it.
+// quit after this save does not lose it. A board is sent only at a new best, so the scores wait on through a failed
+// write, for the next save to try again.
 void FolderCloudSave::OnPreferencesSaved() {
     if (m_WaitingScores.empty()) return;
-    const CloudFile::Values waiting = std::exchange(m_WaitingScores, {});
     CloudFile::Values boards = ReadBoards();
     // Room for a new board of ours is made by dropping one of the others.
-    const auto isOthers = [&waiting](const auto& board) { return !waiting.contains(board.first); };
-    for (const auto& [id, score] : waiting) {
+    const auto isOthers = [this](const auto& board) { return !m_WaitingScores.contains(board.first); };
+    for (const auto& [id, score] : m_WaitingScores) {
         const auto others = std::ranges::find_if(boards.rbegin(), boards.rend(), isOthers);
         if (!boards.contains(id) && boards.size() >= MostBoards && others != boards.rend()) {
             boards.erase(std::next(others).base());
         }
         MergeInto(boards, id, CloudPersistence::Highest, score);
     }
-    Write(LeaderboardFile, boards);
+    if (Write(LeaderboardFile, boards)) m_WaitingScores.clear();
 }
 
 void FolderCloudSave::ShowLeaderboard(const std::string& boardId) {

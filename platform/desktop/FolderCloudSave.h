@@ -51,7 +51,7 @@ private:
     std::vector<std::weak_ptr<CloudVariable>> m_Variables;
     std::vector<std::function<void()>> m_Requests;
     std::vector<CloudEvent> m_Events;
-    CloudFile::Values m_WaitingScores;
+    CloudFile::Values m_WaitingScores;  // the best of each board since the last board file that was written
 };
 
 }  // namespace Platform

@@ -59,8 +59,11 @@ std::string UserPicturesFolder() {
     return home + "/Pictures";
 }
 
-void OpenerLinks::Open(const std::string& url) {
-    if (HasScheme(url) && !m_Opener(url)) Notice("cannot open " + url);
+bool OpenerLinks::Open(const std::string& url) {
+    if (!HasScheme(url)) return false;
+    if (m_Opener(url)) return true;
+    Notice("cannot open " + url);
+    return false;
 }
 
 void ClipboardShareSheet::Share(const Message& message) {

@@ -25,7 +25,7 @@ class OpenerLinks final : public Links {
 public:
     explicit OpenerLinks(Outlet opener) : m_Opener(std::move(opener)) {}
 
-    void Open(const std::string& url) override;
+    bool Open(const std::string& url) override;
 
 private:
     Outlet m_Opener;

@@ -27,11 +27,23 @@ struct Recorder {
 TEST(Outlets, TheOpenerIsGivenNothingButAnAddressWithAScheme) {
     Recorder opener;
     OpenerLinks links(opener.Take());
+    std::vector<std::string> opened;
     for (const char* url : {"https://example.com/a b", "market://details?id=x", "fb://page/1", "-help", "--version",
                             "/etc/passwd", "", "page", "1x://y", ":x", "folder/file:x"}) {
-        links.Open(url);
+        if (links.Open(url)) opened.push_back(url);
     }
     EXPECT_THAT(opener.taken, ElementsAre("https://example.com/a b", "market://details?id=x", "fb://page/1"));
+    EXPECT_EQ(opened, opener.taken);
+}
+
+TEST(Outlets, ALinkThatTheOpenerFailsIsNotOpenedAndSaysSo) {
+    Recorder opener;
+    opener.works = false;
+    OpenerLinks links(opener.Take());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(links.Open("https://example.com"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot open https://example.com"));
+    EXPECT_THAT(opener.taken, ElementsAre("https://example.com"));
 }
 
 TEST(Outlets, SharingCopiesTheBodyAndTellsThePlayerWhetherItCould) {

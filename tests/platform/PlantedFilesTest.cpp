@@ -1,8 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/desktop/DesktopFiles.h"
@@ -307,6 +310,58 @@ TEST(PlantedFiles, TemporariesThatACrashLeftAreRemovedAndThoseOfAWriterAtWorkSta
     EXPECT_FALSE(fs::exists(working));
     EXPECT_THAT(DesktopFiles("", folder.Path()).List(folder.Path()),
                 testing::ElementsAre("prefs.json", other.substr(folder.Path().size() + 1)));
+}
+
+// A backup or a board may not be written again for long, so each start removes what a kill in the middle of their
+// writes left, once it is a minute old. The folder may be shared: nothing else goes, and no link, whatever it is named.
+TEST(PlantedFiles, EachStartRemovesTheCloudsAbandonedTemporariesAndNothingElse) {
+    const Testing::TemporaryFolder folder;
+    const Victim victim;
+    const auto files = std::make_shared<DesktopFiles>("", folder.Path());
+    const auto start = [&] {
+        FolderCloudSave cloud(files, folder.Path() + "/cloud", std::make_shared<Overlays>());
+        cloud.Start({.autoSignIn = false, .autoCloudLoad = false});
+        cloud.TakeEvents();
+    };
+    const auto age = [&](const std::string& name, std::chrono::seconds by) {
+        const timespec then{.tv_sec = std::time(nullptr) - by.count(), .tv_nsec = 0};
+        const timespec times[] = {then, then};
+        ASSERT_EQ(utimensat(AT_FDCWD, (folder.Path() + "/cloud/" + name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    const char* abandoned[] = {"backup.json.tmp-Ab3dE9", "leaderboards.json.tmp-Zz09yY",
+                               "leaderboards.json.tmp-0123456789ab"};
+    const char* theirs[] = {"backup.json.tmp-Ab3dE", "backup.json.tmp-Ab3dE!", "backup.json.bak.tmp-Ab3dE9",
+                            "notes.json.tmp-Ab3dE9", "backup.json.tmp",        "leaderboards.json.tmp-0123456789AB",
+                            "prefs.json.tmp-Ab3dE9", "xbackup.json.tmp-Ab3dE9"};
+    for (const char* name : abandoned) folder.Write(std::string("cloud/") + name, "left by a kill");
+    for (const char* name : theirs) folder.Write(std::string("cloud/") + name, "someone's");
+    const std::string young = folder.Write("cloud/backup.json.tmp-Wr1t3r", "being written");
+    fs::create_symlink(victim.File(), folder.Path() + "/cloud/leaderboards.json.tmp-L1nk00");
+    fs::create_directory(folder.Path() + "/cloud/backup.json.tmp-F0lder");
+    for (const char* name : abandoned) age(name, std::chrono::minutes(10));
+    for (const char* name : theirs) age(name, std::chrono::minutes(10));
+    age("leaderboards.json.tmp-L1nk00", std::chrono::minutes(10));
+    age("backup.json.tmp-F0lder", std::chrono::minutes(10));
+    age("backup.json.tmp-Wr1t3r", std::chrono::seconds(5));
+    fs::last_write_time(victim.File(), fs::file_time_type::clock::now() - std::chrono::minutes(10));
+
+    const auto expectTheirsKept = [&] {
+        for (const char* name : theirs) EXPECT_TRUE(fs::exists(folder.Path() + "/cloud/" + name)) << name;
+        EXPECT_TRUE(fs::is_symlink(folder.Path() + "/cloud/leaderboards.json.tmp-L1nk00"));
+        EXPECT_TRUE(fs::is_directory(folder.Path() + "/cloud/backup.json.tmp-F0lder"));
+        EXPECT_EQ(ReadFile(victim.File()), Victim::Bytes);
+    };
+
+    start();
+    for (const char* name : abandoned) EXPECT_FALSE(fs::exists(folder.Path() + "/cloud/" + name)) << name;
+    EXPECT_TRUE(fs::exists(young));
+    expectTheirsKept();
+
+    // The writer's temporary is abandoned by the next start.
+    age("backup.json.tmp-Wr1t3r", std::chrono::minutes(2));
+    start();
+    EXPECT_FALSE(fs::exists(young));
+    expectTheirsKept();
 }
 
 }  // namespace

@@ -170,6 +170,33 @@ TEST_F(FolderCloud, ABoardKeepsTheBestScoreOfASignedInPlayerOnceTheAccountIsSave
     EXPECT_EQ(m_Overlays->leaderboard, (std::vector<Overlays::Score>{{"Kills", 70}, {"Stage", 2}}));
 }
 
+// A board is sent only at a new best, so a score that a failed write lost would be missing for good.
+TEST_F(FolderCloud, ScoresWaitThroughAFailedBoardWriteAndTheNextSaveDeliversThemOnce) {
+    const std::string file = m_Folder.Path() + "/cloud/leaderboards.json";
+    ASSERT_TRUE(Completes(&CloudSave::SignIn));
+    m_Cloud.SubmitScore("Kills", 40);
+    m_Cloud.SubmitScore("Stage", 3);
+    // No file can be renamed over a folder.
+    std::filesystem::create_directories(file + "/in the way");
+    testing::internal::CaptureStderr();
+    m_Cloud.OnPreferencesSaved();
+    m_Cloud.SubmitScore("Kills", 30);
+    m_Cloud.OnPreferencesSaved();
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(std::filesystem::is_directory(file));
+
+    std::filesystem::remove_all(file);
+    m_Cloud.OnPreferencesSaved();
+    const CloudFile::Values delivered{{"Kills", std::int64_t(40)}, {"Stage", std::int64_t(3)}};
+    EXPECT_EQ(CloudFile::Decode(ReadFile(file)), delivered);
+
+    // What was written waits no more: a board that someone else wrote since stays as it is.
+    const CloudFile::Values theirs{{"Kills", std::int64_t(1)}};
+    m_Folder.Write("cloud/leaderboards.json", *CloudFile::Encode(theirs));
+    m_Cloud.OnPreferencesSaved();
+    EXPECT_EQ(CloudFile::Decode(ReadFile(file)), theirs);
+}
+
 std::string Repeated(std::string_view text, std::size_t times) {
     std::string repeated;
     for (std::size_t i = 0; i < times; ++i) repeated += text;

@@ -57,8 +57,9 @@ bool OpenLink(const std::string& url) {
                                      ForLog(url));
         return false;
     }
-    Engine::Device().links->Open(url);
-    return true;
+    if (Engine::Device().links->Open(url)) return true;
+    DebugEmpty::LogWarningFormat("the link \"{0}\" could not be opened", ForLog(url));
+    return false;
 }
 
 }  // namespace Zentri

@@ -11,8 +11,8 @@ namespace Zentri {
 // instagram, in any case, each followed by "://". A control character anywhere makes it no link.
 bool IsOpenableLink(std::string_view url);
 
-// Opens an openable link and tells whether it did. Any other goes to the log and opens nothing; an empty one, which is
-// a link left unset, is passed over in silence.
+// Opens an openable link and tells whether it did. Any other goes to the log and opens nothing, as does one that the
+// system could not open; an empty one, which is a link left unset, is passed over in silence.
 bool OpenLink(const std::string& url);
 
 }  // namespace Zentri

@@ -14,7 +14,7 @@ void UIRequestReview::RequestStoreReview() {
     UIPopupYesNo::RequestOpen(s_szReviewTitle, s_szReviewMessage, &OnClickReview, nullptr);
 }
 
-// A link that is refused opens nothing, so the player is asked again later.
+// A link that is refused, or that the system could not open, is no review, so the player is asked again later.
 void UIRequestReview::OnClickReview() {
     if (OpenLink(MARKET_URL)) EncryptPrefs::SetBool(PREFS_KEY_REVIEW, true);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "framework/interface/InterfaceComponents.h"
 #include "framework/interface/popups/UIPopupYesNo.h"
 #include "framework/services/cloud/CloudManager.h"
@@ -89,6 +91,16 @@ protected:
     }
 
     std::string Opened() const { return Engine::Device().files->Read(m_Folder.Path() + "/links.txt").value_or(""); }
+
+    // The player says yes at the first prompt, and the link does not open.
+    void ExpectAskedAgainAfterAYes() {
+        UIPopupYesNo& ask = Get<UIPopupYesNo>("Ask");
+        for (int request = 0; request < 5; ++request) UIRequestReview::RequestStoreReview();
+        ASSERT_TRUE(ask.isOpend());
+        ask.OnClickYes();
+        EXPECT_FALSE(EncryptPrefs::GetBool(UIRequestReview::PREFS_KEY_REVIEW));
+        EXPECT_THAT(Asked(10), testing::ElementsAre(5, 10));
+    }
 };
 
 TEST_F(Review, EveryFifthRequestAsksUntilThePlayerHasFollowedTheLink) {
@@ -120,13 +132,17 @@ TEST_F(Review, EveryFifthRequestAsksUntilThePlayerHasFollowedTheLink) {
 
 TEST_F(Review, ALinkThatIsRefusedIsNoReviewAndThePlayerIsAskedAgain) {
     Start("file:///bin/sh");
-    UIPopupYesNo& ask = Get<UIPopupYesNo>("Ask");
-    for (int request = 0; request < 5; ++request) UIRequestReview::RequestStoreReview();
-    ASSERT_TRUE(ask.isOpend());
-    ask.OnClickYes();
+    ExpectAskedAgainAfterAYes();
     EXPECT_EQ(Opened(), "");
-    EXPECT_FALSE(EncryptPrefs::GetBool(UIRequestReview::PREFS_KEY_REVIEW));
-    EXPECT_THAT(Asked(10), testing::ElementsAre(5, 10));
+}
+
+// Unattended, a link opens by joining the list of opened links, which a folder in its place refuses.
+TEST_F(Review, ALinkThatCannotOpenIsNoReviewAndThePlayerIsAskedAgain) {
+    std::filesystem::create_directory(m_Folder.Path() + "/links.txt");
+    Start("market://details?id=game");
+    testing::internal::CaptureStderr();
+    ExpectAskedAgainAfterAYes();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot open market://details?id=game"));
 }
 
 }  // namespace

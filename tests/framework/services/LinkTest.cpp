@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "framework/core/DebugEmpty.h"
 #include "framework/services/device/LinkButtons.h"
 #include "framework/services/device/LinkPolicy.h"
 #include "framework/services/device/UIRequestReview.h"
@@ -10,7 +11,11 @@
 namespace Zentri {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 constexpr const char* Openable[] = {
     "http://example.com",
@@ -54,16 +59,24 @@ TEST(LinkPolicy, OnlyWebStoreAndSocialAddressesAreLinks) {
     EXPECT_FALSE(IsOpenableLink(std::string_view("https://example.com/\0file", 25)));
 }
 
-// Notes the links that reach the system.
+// Notes the links that reach the system, which opens them while `works` holds.
 struct LinkRecorder final : Platform::Links {
-    void Open(const std::string& url) override { opened.push_back(url); }
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return works;
+    }
 
     std::vector<std::string> opened;
+    bool works = true;
 };
 
 class Links : public Testing::ServiceTest {
 protected:
     Links() {
+        s_Warnings.clear();
+        DebugEmpty::watcher = [](DebugEmpty::Level level, std::string_view text) {
+            if (level == DebugEmpty::Level::Warning) s_Warnings.emplace_back(text);
+        };
         Engine::Device().links = m_Links;
         Load(R"(
 - {name: Link, Button: {}, UIButtonLink: {}}
@@ -99,11 +112,14 @@ protected:
         };
     }
 
+    // The patterns of the warnings logged since the fixture was made.
+    static inline std::vector<std::string> s_Warnings;
     std::shared_ptr<LinkRecorder> m_Links = std::make_shared<LinkRecorder>();
 };
 
-// A refusal goes to the game's log, which the player's build keeps to itself.
-TEST_F(Links, EveryButtonOpensOnlyLinksAndWritesNoRefusalOnStderr) {
+// A refusal goes to the game's log, which the player's build keeps to itself: one warning each, and an empty address,
+// which is a link left unset, is none.
+TEST_F(Links, EveryButtonOpensOnlyLinksAndLogsEachRefusalButNotOnStderr) {
     for (const auto& [name, open] : Buttons()) {
         SCOPED_TRACE(name);
         const std::size_t times = std::string_view(name).starts_with("social") ? 2 : 1;
@@ -111,10 +127,25 @@ TEST_F(Links, EveryButtonOpensOnlyLinksAndWritesNoRefusalOnStderr) {
             open(url);
             EXPECT_EQ(std::exchange(m_Links->opened, {}), std::vector<std::string>(times, url));
         }
+        EXPECT_THAT(s_Warnings, IsEmpty());
         testing::internal::CaptureStderr();
         for (const char* url : Refused) open(url);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
         EXPECT_THAT(m_Links->opened, IsEmpty());
+        EXPECT_THAT(std::exchange(s_Warnings, {}),
+                    AllOf(SizeIs(times * (std::size(Refused) - 1)), Each(HasSubstr("is not opened"))));
+    }
+}
+
+// The system may fail to open a link that the policy lets through; the button logs that as it logs a refusal.
+TEST_F(Links, EveryButtonLogsALinkThatTheSystemCouldNotOpen) {
+    m_Links->works = false;
+    for (const auto& [name, open] : Buttons()) {
+        SCOPED_TRACE(name);
+        const std::size_t times = std::string_view(name).starts_with("social") ? 2 : 1;
+        open(Openable[0]);
+        EXPECT_EQ(std::exchange(m_Links->opened, {}), std::vector<std::string>(times, Openable[0]));
+        EXPECT_THAT(std::exchange(s_Warnings, {}), AllOf(SizeIs(times), Each(HasSubstr("could not be opened"))));
     }
 }
 
