@@ -88,13 +88,15 @@ void FolderCloudSave::Download() {
 void FolderCloudSave::SubmitScore(const std::string& boardId, std::int64_t score) {
     if (!m_SignedIn || boardId.empty()) return;
     MergeInto(m_WaitingScores, CutName(boardId), CloudPersistence::Highest, score);
+    m_BoardsFailed = false;
 }
 
 // The account that the scores come from is on the disk now. Nobody waits for a score, so it is written at once, and a
 // quit after this save does not lose it. A board is sent only at a new best, so the scores wait on through a failed
-// write, for the next save to try again.
+// write. The store reports a save at every frame, and a folder that refuses the write may hold a large board file to
+// read, so the next try waits for the next score: every run ends with one.
 void FolderCloudSave::OnPreferencesSaved() {
-    if (m_WaitingScores.empty()) return;
+    if (m_WaitingScores.empty() || m_BoardsFailed) return;
     CloudFile::Values boards = ReadBoards();
     // Room for a new board of ours is made by dropping one of the others.
     const auto isOthers = [this](const auto& board) { return !m_WaitingScores.contains(board.first); };
@@ -105,7 +107,8 @@ void FolderCloudSave::OnPreferencesSaved() {
         }
         MergeInto(boards, id, CloudPersistence::Highest, score);
     }
-    if (Write(LeaderboardFile, boards)) m_WaitingScores.clear();
+    m_BoardsFailed = !Write(LeaderboardFile, boards);
+    if (!m_BoardsFailed) m_WaitingScores.clear();
 }
 
 void FolderCloudSave::ShowLeaderboard(const std::string& boardId) {

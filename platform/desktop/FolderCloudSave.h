@@ -52,6 +52,7 @@ private:
     std::vector<std::function<void()>> m_Requests;
     std::vector<CloudEvent> m_Events;
     CloudFile::Values m_WaitingScores;  // the best of each board since the last board file that was written
+    bool m_BoardsFailed = false;        // the last board write failed, and no score has come since
 };
 
 }  // namespace Platform

@@ -171,7 +171,8 @@ TEST_F(FolderCloud, ABoardKeepsTheBestScoreOfASignedInPlayerOnceTheAccountIsSave
 }
 
 // A board is sent only at a new best, so a score that a failed write lost would be missing for good.
-TEST_F(FolderCloud, ScoresWaitThroughAFailedBoardWriteAndTheNextSaveDeliversThemOnce) {
+// A failed write is tried again once the next score comes, not at every frame's save.
+TEST_F(FolderCloud, ScoresWaitThroughAFailedBoardWriteAndTheNextScoreDeliversThemOnce) {
     const std::string file = m_Folder.Path() + "/cloud/leaderboards.json";
     ASSERT_TRUE(Completes(&CloudSave::SignIn));
     m_Cloud.SubmitScore("Kills", 40);
@@ -186,6 +187,9 @@ TEST_F(FolderCloud, ScoresWaitThroughAFailedBoardWriteAndTheNextSaveDeliversThem
     ASSERT_TRUE(std::filesystem::is_directory(file));
 
     std::filesystem::remove_all(file);
+    m_Cloud.OnPreferencesSaved();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "tried again before a new score";
+    m_Cloud.SubmitScore("Kills", 20);
     m_Cloud.OnPreferencesSaved();
     const CloudFile::Values delivered{{"Kills", std::int64_t(40)}, {"Stage", std::int64_t(3)}};
     EXPECT_EQ(CloudFile::Decode(ReadFile(file)), delivered);
