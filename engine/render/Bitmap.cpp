@@ -85,6 +85,10 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, int width, int heigh
     return FromSurface(IMG_LoadSizedSVG_RW(ReadFrom(svg).get(), width, height), width, height);
 }
 
+void Bitmap::HoldingDecodes(const std::function<void()>& meanwhile) {
+    InTurn(meanwhile);
+}
+
 // Through the PNG library itself, which keeps no state between calls, so that a screenshot never waits for a picture
 // that the image library decodes on another thread.
 std::string Bitmap::EncodePng() const {
