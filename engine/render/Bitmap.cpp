@@ -41,11 +41,20 @@ Pixel* RowOf(const Surface& surface, int rowFromTop) {
                                     std::ptrdiff_t{rowFromTop} * surface->pitch);
 }
 
-// Takes the surface over, and keeps its upper left part up to the given size.
-std::optional<Bitmap> FromSurface(SDL_Surface* loaded, int width, int height) {
+// Takes the loaded surface over, and gives it in the layout of a pixel.
+//
+// The media library keeps one description of each layout for all surfaces, counted under a lock of its own that the
+// thread sanitizer does not see, since the library is not built for it: two threads that only make, convert and free
+// surfaces of one layout, with no code of ours, are reported as racing. So a decode's surfaces are made, converted
+// and freed in the image library's turn, where the sanitizer sees the order. A drawing's are not, as the drawing
+// would then wait for a picture's decode, and the library's own lock keeps them safe.
+Surface Converted(SDL_Surface* loaded) {
     const Surface original(loaded, SDL_FreeSurface);
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                          SDL_FreeSurface);
+    return {loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+}
+
+// Keeps the upper left part of the surface up to the given size.
+std::optional<Bitmap> FromSurface(const Surface& surface, int width, int height) {
     if (!surface || surface->w < 1 || surface->h < 1) return std::nullopt;
 
     Bitmap bitmap(std::min(surface->w, width), std::min(surface->h, height));
@@ -77,12 +86,18 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const bool isPng = bytes.starts_with("\x89PNG");
     const std::string png = isPng ? PictureCheck::WithoutTexts(bytes) : std::string();
     const auto load = isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
-    SDL_Surface* loaded = InTurn([&] { return load(ReadFrom(isPng ? png : bytes).get()); });
-    return FromSurface(loaded, LargestSide, LargestSide);
+    Surface surface = InTurn([&] { return Converted(load(ReadFrom(isPng ? png : bytes).get())); });
+    std::optional<Bitmap> bitmap = FromSurface(surface, LargestSide, LargestSide);
+    InTurn([&] { surface.reset(); });
+    return bitmap;
 }
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg, int width, int height) {
-    return FromSurface(IMG_LoadSizedSVG_RW(ReadFrom(svg).get(), width, height), width, height);
+    return FromSurface(Converted(IMG_LoadSizedSVG_RW(ReadFrom(svg).get(), width, height)), width, height);
+}
+
+void Bitmap::HoldingDecodes(const std::function<void()>& meanwhile) {
+    InTurn(meanwhile);
 }
 
 // Through the PNG library itself, which keeps no state between calls, so that a screenshot never waits for a picture

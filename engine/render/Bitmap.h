@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ public:
     // As large as fits the given size in the drawing's own proportions. Nothing for a broken drawing.
     static std::optional<Bitmap> FromSvg(std::string_view svg, int width, int height);
     std::string EncodePng() const;
+    // Runs `meanwhile` in the turn that every PNG or JPEG decode takes, so that a test can hold the decodes and show
+    // what never waits for one.
+    static void HoldingDecodes(const std::function<void()>& meanwhile);
 
     int Width() const { return m_Width; }
     int Height() const { return m_Height; }

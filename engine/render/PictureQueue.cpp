@@ -5,12 +5,17 @@
 namespace Engine {
 namespace {
 
+// The work of every picture queue, the shared one and those let go.
+constinit WorkQueue::Tally PictureWork;
+
 std::weak_ptr<PictureQueue>& SharedQueue() {
     static std::weak_ptr<PictureQueue> shared;
     return shared;
 }
 
 }  // namespace
+
+PictureQueue::PictureQueue() : m_Work(&PictureWork) {}
 
 std::shared_ptr<PictureQueue> PictureQueue::Shared() {
     std::shared_ptr<PictureQueue> queue = SharedQueue().lock();
@@ -19,8 +24,7 @@ std::shared_ptr<PictureQueue> PictureQueue::Shared() {
 }
 
 bool PictureQueue::IsAnyPictureWaiting() {
-    const std::shared_ptr<PictureQueue> queue = SharedQueue().lock();
-    return queue && queue->m_Work.IsBusy();
+    return !PictureWork.IsZero();
 }
 
 std::future<PictureQueue::Decoded> PictureQueue::Add(std::string bytes, int longestSide) {

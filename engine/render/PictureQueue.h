@@ -17,11 +17,13 @@ class PictureQueue {
 public:
     using Decoded = std::optional<Bitmap>;
 
+    PictureQueue();
+
     // It lives as long as someone holds it. Letting it go then waits for nothing: a picture still waiting is dropped,
     // and one being decoded is left to finish on its own (see WorkQueue).
     static std::shared_ptr<PictureQueue> Shared();
-    // Whether a picture or other work given to the shared queue is still waiting or running. Tests wait on this; the
-    // game never does.
+    // Whether a picture or other work given to a picture queue is still waiting or running, on the shared queue or
+    // on one let go whose work still runs. Tests wait on this; the game never does.
     static bool IsAnyPictureWaiting();
 
     // Nothing in the end for bytes that Bitmap::Decode refuses. A picture with a side longer than `longestSide` is

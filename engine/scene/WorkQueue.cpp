@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <condition_variable>
-#include <functional>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -13,58 +13,127 @@ namespace Engine {
 
 // What the thread shares with the queue, and keeps after the queue has gone.
 struct WorkQueue::State {
+    explicit State(Tally* tally) : tally(tally) {}
+
+    // Drops the work still waiting, and has the thread end once the work that runs is done.
+    void Stop();
+    void Count(int change);
+
     std::mutex mutex;
     std::condition_variable added;
     std::multimap<int, Job> jobs;  // by rank, each rank in the order given
     int unfinished = 0;            // waiting or running
+    Tally* const tally;
     bool isStopping = false;
     bool hasEnded = false;
 
     static void Work(const std::shared_ptr<State>& state);
 };
 
-namespace {
-
-// Set once the program's exit has joined the threads below. A queue held by something that outlives them, as a
-// cache of the program's lifetime may, joins its own thread then.
-constinit bool HasJoinedAtExit = false;
-
-// The threads of queues that have gone, each finishing the work that it runs. All are joined at exit, and those that
-// have ended whenever another is added, so that they do not pile up.
-class FinishingThreads {
+// The thread of every queue, from the queue's start until the thread is joined: at the program's exit, or as another
+// queue starts or is let go once the thread has ended, so that they do not pile up.
+//
+// Why at exit, and why there: a job that still runs may touch any object of static storage, also one that it made
+// itself after its queue was made, as the disk's record of the folders it has tidied is. The destructors of such
+// objects run in the reverse order of their making, interleaved with the functions given to atexit in the reverse
+// order of their registration, so nothing destroyed in that sequence, nor any atexit function, can come before all
+// of them. What does come before: as the thread that started the program exits, by returning from main or by calling
+// exit, the objects of its thread storage are destroyed first, and only then any object of static storage or any
+// atexit function. So the join is the destructor of an object of that thread's storage, made before main runs. The
+// record itself is never destroyed, so that a queue that a static object holds finds it as that object goes.
+//
+// A program that ends by calling exit from another thread skips this join, and has its queues' threads run on.
+class WorkQueueThreads {
 public:
-    ~FinishingThreads() {
-        for (Finishing& finishing : m_Threads) finishing.thread.join();
-        HasJoinedAtExit = true;
+    static WorkQueueThreads& Get() {
+        static WorkQueueThreads& threads = *new WorkQueueThreads;
+        return threads;
     }
 
-    void Add(std::thread thread, std::function<bool()> hasEnded) {
+    void Start(const std::shared_ptr<WorkQueue::State>& state) {
         const std::lock_guard lock(m_Mutex);
-        std::erase_if(m_Threads, [](Finishing& finishing) {
-            if (!finishing.hasEnded()) return false;
-            finishing.thread.join();
-            return true;
-        });
-        m_Threads.push_back({std::move(thread), std::move(hasEnded)});
+        JoinEnded();
+        if (m_HasJoinedAtExit) {
+            state->Stop();
+            return;
+        }
+        m_Threads.push_back({state, std::thread([state] { WorkQueue::State::Work(state); })});
+    }
+
+    // After the queue has stopped its state.
+    void LetGo(const WorkQueue::State& state) {
+        const std::lock_guard lock(m_Mutex);
+        for (Running& running : m_Threads) running.isLetGo = running.isLetGo || running.state.get() == &state;
+        JoinEnded();
+    }
+
+    void JoinAtExit() {
+        std::vector<Running> threads;
+        {
+            const std::lock_guard lock(m_Mutex);
+            m_HasJoinedAtExit = true;
+            threads.swap(m_Threads);
+        }
+        for (Running& running : threads) running.state->Stop();
+        for (Running& running : threads) running.thread.join();
     }
 
 private:
-    struct Finishing {
+    struct Running {
+        std::shared_ptr<WorkQueue::State> state;
         std::thread thread;
-        std::function<bool()> hasEnded;
+        bool isLetGo = false;
     };
 
+    // The thread of a queue that is let go ends soon after its state says so, and the join waits only for that.
+    void JoinEnded() {
+        std::erase_if(m_Threads, [](Running& running) {
+            if (!running.isLetGo) return false;
+            {
+                const std::lock_guard lock(running.state->mutex);
+                if (!running.state->hasEnded) return false;
+            }
+            running.thread.join();
+            return true;
+        });
+    }
+
     std::mutex m_Mutex;
-    std::vector<Finishing> m_Threads;
+    std::vector<Running> m_Threads;
+    bool m_HasJoinedAtExit = false;
 };
 
-// Made as the first queue is.
-FinishingThreads& Finishing() {
-    static FinishingThreads threads;
-    return threads;
-}
+namespace {
+
+struct JoinAtExit {
+    ~JoinAtExit() { WorkQueueThreads::Get().JoinAtExit(); }
+};
+
+// Static initialisation runs on the thread that then runs main.
+[[maybe_unused]] const bool IsJoinAtExitMade = [] {
+    thread_local const JoinAtExit join;
+    return true;
+}();
 
 }  // namespace
+
+void WorkQueue::State::Stop() {
+    std::multimap<int, Job> dropped;
+    {
+        const std::lock_guard lock(mutex);
+        isStopping = true;
+        dropped.swap(jobs);
+        Count(-static_cast<int>(dropped.size()));
+        added.notify_one();
+    }
+    // Their futures tell of a broken promise now, and what the work holds is let go outside the lock.
+}
+
+// Under the mutex.
+void WorkQueue::State::Count(int change) {
+    unfinished += change;
+    if (tally) tally->m_Unfinished += change;
+}
 
 void WorkQueue::State::Work(const std::shared_ptr<State>& state) {
     for (std::unique_lock lock(state->mutex);;) {
@@ -75,7 +144,7 @@ void WorkQueue::State::Work(const std::shared_ptr<State>& state) {
         job();
         job = {};
         lock.lock();
-        --state->unfinished;
+        state->Count(-1);
     }
     // A failed decode leaves an error message in the thread's own storage of the media library.
     SDL_TLSCleanup();
@@ -83,28 +152,13 @@ void WorkQueue::State::Work(const std::shared_ptr<State>& state) {
     state->hasEnded = true;
 }
 
-WorkQueue::WorkQueue() : m_State(std::make_shared<State>()) {
-    Finishing();
-    m_Thread = std::thread([state = m_State] { State::Work(state); });
+WorkQueue::WorkQueue(Tally* tally) : m_State(std::make_shared<State>(tally)) {
+    WorkQueueThreads::Get().Start(m_State);
 }
 
 WorkQueue::~WorkQueue() {
-    std::multimap<int, Job> dropped;
-    {
-        const std::lock_guard lock(m_State->mutex);
-        m_State->isStopping = true;
-        dropped.swap(m_State->jobs);
-        m_State->unfinished -= static_cast<int>(dropped.size());
-        m_State->added.notify_one();
-    }
-    if (HasJoinedAtExit) {
-        m_Thread.join();
-        return;
-    }
-    Finishing().Add(std::move(m_Thread), [state = m_State] {
-        const std::lock_guard lock(state->mutex);
-        return state->hasEnded;
-    });
+    m_State->Stop();
+    WorkQueueThreads::Get().LetGo(*m_State);
 }
 
 bool WorkQueue::IsBusy() const {
@@ -114,8 +168,10 @@ bool WorkQueue::IsBusy() const {
 
 void WorkQueue::Push(Job job, int rank) {
     const std::lock_guard lock(m_State->mutex);
+    // Once the exit has stopped the queue, the job goes with this call, and its future tells of a broken promise.
+    if (m_State->isStopping) return;
     m_State->jobs.emplace(rank, std::move(job));
-    ++m_State->unfinished;
+    m_State->Count(1);
     m_State->added.notify_one();
 }
 

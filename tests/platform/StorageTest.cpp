@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <climits>
 #include <cmath>
 #include <csignal>
@@ -24,6 +23,7 @@
 #include "platform/desktop/Notice.h"
 #include "platform/desktop/PreferenceFile.h"
 #include "platform/desktop/Signals.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/Folders.h"
 
 namespace Platform {
@@ -356,9 +356,11 @@ TEST_F(Storage, WhatIsNoSaveIsSetAsideWithoutReadingIt) {
         std::filesystem::remove(file);
         place();
         TakeNotices();
-        const auto start = std::chrono::steady_clock::now();
-        PreferenceFile store = Open();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100)) << points;
+        // An open that waited for a pipe's writer, or a read of a device without end, would never return.
+        PreferenceFile store = [this] {
+            const Testing::Deadline deadline(120);
+            return Open();
+        }();
         EXPECT_EQ(store.GetInt("Points"), points);
         EXPECT_EQ(Told(), fmt::format("aside prefs.json.damaged-{};restored;", points));
         EXPECT_TRUE(store.Save());

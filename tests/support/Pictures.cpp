@@ -1,9 +1,11 @@
 #include "tests/support/Pictures.h"
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PictureQueue.h"
 
 namespace Testing {
 namespace {
@@ -134,6 +136,47 @@ std::string GreyJpeg(int width, int height, int progressiveScans) {
         jpeg += Scan(1, 63, ac.Take());
     }
     return jpeg + "\xff\xd9";
+}
+
+QueueHold::QueueHold(Engine::PictureQueue& queue)
+    : m_Holding(queue.Run([this, released = m_Release.get_future().share()] {
+          m_Started.set_value();
+          released.wait();
+      })) {
+    m_Started.get_future().wait();
+}
+
+QueueHold::~QueueHold() {
+    if (m_Holding.valid()) LetGo();
+}
+
+void QueueHold::LetGo() {
+    m_Release.set_value();
+    m_Holding.get();
+}
+
+bool QueueHold::IsHolding() const {
+    return m_Holding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+DecodeHold::DecodeHold() {
+    std::promise<void> held;
+    m_Holder = std::thread([&held, released = m_Release.get_future()] {
+        Engine::Bitmap::HoldingDecodes([&] {
+            held.set_value();
+            released.wait();
+        });
+    });
+    held.get_future().wait();
+}
+
+DecodeHold::~DecodeHold() {
+    if (m_Holder.joinable()) LetGo();
+}
+
+void DecodeHold::LetGo() {
+    m_Release.set_value();
+    m_Holder.join();
 }
 
 }  // namespace Testing

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <future>
+#include <thread>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/PictureCheck.h"
 #include "engine/render/PictureQueue.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/Pictures.h"
 
 namespace Engine {
@@ -14,10 +17,6 @@ using namespace std::chrono_literals;
 using Testing::GreyJpeg;
 using Testing::PngChunk;
 using Testing::PngWith;
-
-double SecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::string Repeated(const std::string& chunk, int count) {
     std::string chunks;
@@ -101,10 +100,11 @@ TEST(PictureCheck, HostileStructuresAreRefusedBeforeAnyDecoderSeesThem) {
          "too many segments"},
         {"neither PNG nor JPEG", "<html>", "neither"},
     };
+    // A decode that reached the image library would wait for the held turn, and the deadline would fail it.
+    const Testing::Deadline deadline(120);
+    const Testing::DecodeHold held;
     for (const auto& each : cases) {
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_THAT(std::string(PictureCheck::Refusal(each.bytes)), testing::HasSubstr(each.refusal)) << each.what;
-        EXPECT_LT(SecondsSince(start), 0.05) << each.what;
         EXPECT_FALSE(Bitmap::Decode(each.bytes)) << each.what;
     }
 }
@@ -171,45 +171,45 @@ TEST(PictureQueue, APictureLargerThanItsUseIsShrunkInItsProportions) {
     EXPECT_EQ(small.get()->Size(), Vector2(800, 600));
 }
 
-// A large progressive picture that passes the check still takes the decoder a good part of a second.
+// The queue's thread is held meanwhile, so a call that waited for it would never return: the deadline fails it.
 TEST(PictureQueue, TheCallerNeverWaitsForADecode) {
-    const std::string slow = GreyJpeg(Bitmap::LargestSide, Bitmap::LargestSide, PictureCheck::MostJpegScans);
+    const Testing::Deadline deadline(120);
     std::shared_ptr<PictureQueue> queue = PictureQueue::Shared();
+    // A large progressive picture that passes the check, which takes the decoder a good part of a second.
+    const std::string slow = GreyJpeg(Bitmap::LargestSide, Bitmap::LargestSide, PictureCheck::MostJpegScans);
+    {
+        Testing::QueueHold hold(*queue);
+        std::future<PictureQueue::Decoded> first = queue->Add(slow);
+        std::future<PictureQueue::Decoded> second = queue->Add(GreyJpeg(8, 8));
+        std::future<PictureQueue::Decoded> refused = queue->Add("<html>");
+        // Passes the check, and the decoder fails on it.
+        std::future<PictureQueue::Decoded> broken = queue->Add(Testing::PngClaiming(8, 8));
+        // Other work, such as a cached file's write, takes its turn on the queue's thread.
+        std::future<std::thread::id> other = queue->Run([] { return std::this_thread::get_id(); });
+        EXPECT_EQ(first.wait_for(0s), std::future_status::timeout);
+        EXPECT_TRUE(PictureQueue::IsAnyPictureWaiting());
+        hold.LetGo();
 
-    const auto start = std::chrono::steady_clock::now();
-    std::future<PictureQueue::Decoded> first = queue->Add(slow);
-    std::future<PictureQueue::Decoded> second = queue->Add(GreyJpeg(8, 8));
-    std::future<PictureQueue::Decoded> refused = queue->Add("<html>");
-    // Passes the check, and the decoder fails on it.
-    std::future<PictureQueue::Decoded> broken = queue->Add(Testing::PngClaiming(8, 8));
-    // Other work, such as a cached file's write, takes its turn on the queue's thread.
-    std::future<std::thread::id> other = queue->Run([] { return std::this_thread::get_id(); });
-    EXPECT_LT(SecondsSince(start), 0.01);
-    EXPECT_EQ(first.wait_for(0s), std::future_status::timeout);
-    EXPECT_TRUE(PictureQueue::IsAnyPictureWaiting());
-
-    EXPECT_EQ(first.get()->Width(), Bitmap::LargestSide);
-    EXPECT_EQ(second.get()->Width(), 8);
-    EXPECT_FALSE(refused.get());
-    EXPECT_FALSE(broken.get());
-    EXPECT_NE(other.get(), std::this_thread::get_id());
+        EXPECT_EQ(first.get()->Width(), Bitmap::LargestSide);
+        EXPECT_EQ(second.get()->Width(), 8);
+        EXPECT_FALSE(refused.get());
+        EXPECT_FALSE(broken.get());
+        EXPECT_NE(other.get(), std::this_thread::get_id());
+    }
     while (PictureQueue::IsAnyPictureWaiting()) std::this_thread::yield();
 
-    // Nor does letting the queue go while it decodes, as closing a popup does: the picture being decoded is left to
-    // finish on its own, and the one still waiting is dropped.
-    std::promise<void> started;
-    std::future<bool> running = queue->Run([&started, &slow] {
-        started.set_value();
-        return Bitmap::Decode(slow).has_value();
-    });
-    std::future<PictureQueue::Decoded> waiting = queue->Add(slow);
-    started.get_future().wait();
-    const auto letGo = std::chrono::steady_clock::now();
+    // Nor does letting the queue go while it decodes, as closing a popup does: the work that runs is left to finish
+    // on its own, and still counts as waiting until it has; the picture still waiting is dropped.
+    Testing::QueueHold running(*queue);
+    std::future<PictureQueue::Decoded> waiting = queue->Add(GreyJpeg(8, 8));
+    const std::weak_ptr<PictureQueue> watched = queue;
     queue.reset();
-    EXPECT_LT(SecondsSince(letGo), 0.01);
-    EXPECT_FALSE(PictureQueue::IsAnyPictureWaiting());
+    EXPECT_TRUE(watched.expired());
     EXPECT_THROW(waiting.get(), std::future_error);
-    EXPECT_TRUE(running.get());
+    EXPECT_TRUE(running.IsHolding());
+    EXPECT_TRUE(PictureQueue::IsAnyPictureWaiting());
+    running.LetGo();
+    while (PictureQueue::IsAnyPictureWaiting()) std::this_thread::yield();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/Http.h"
 #include "platform/Preferences.h"
 #include "tests/framework/services/ServiceTest.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Pictures.h"
 
@@ -126,8 +127,7 @@ protected:
     // The loopback server answers, and pictures are decoded, on threads of their own. A reply that lands while it
     // is asked about reaches its routine a frame later, so quiet must hold for two frames.
     void AwaitQuiet() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        for (int quietFrames = 0; quietFrames < 2 && std::chrono::steady_clock::now() < deadline;) {
+        for (int quietFrames = 0; quietFrames < 2;) {
             RunFrames();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const bool quiet = !CrossPromotion::isLoading() && !Get<UIButtonOtherGame>("Banner").isLoading() &&
@@ -218,13 +218,17 @@ TEST_F(CrossPromotionShow, AHostilePictureFailsTheShowAndIsNeverCached) {
         {"a JPEG cut short", jpeg.substr(0, jpeg.size() / 2)},
         {"a JPEG segment length of 0", std::string("\xff\xd8\xff\xe1\x00\x00", 6) + jpeg.substr(2)},
     };
-    for (const auto& each : cases) {
-        m_Server.Reply("/picture", each.bytes);
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(Shows()) << each.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << each.what;
-        EXPECT_EQ(Engine::Device().preferences->GetInt("Other_Standard", -1), -1) << each.what;
-        EXPECT_EQ(Cached("Other_Standard"), "") << each.what;
+    {
+        // A picture that reached a decoder would wait for the held turn, and the picture queue would never be quiet:
+        // the deadline fails that.
+        const Testing::Deadline deadline(300);
+        const Testing::DecodeHold held;
+        for (const auto& each : cases) {
+            m_Server.Reply("/picture", each.bytes);
+            EXPECT_FALSE(Shows()) << each.what;
+            EXPECT_EQ(Engine::Device().preferences->GetInt("Other_Standard", -1), -1) << each.what;
+            EXPECT_EQ(Cached("Other_Standard"), "") << each.what;
+        }
     }
     EXPECT_EQ(m_Opened, 0);
 
@@ -366,115 +370,67 @@ TEST_F(CrossPromotionShow, TheCacheKeepsWhatTheListNamesWithinItsBound) {
     EXPECT_EQ(Engine::Device().preferences->GetInt("SoundOnOff", -1), 1);
 }
 
-// The largest picture that passes the check takes a good part of a second to decode, fresh and from the cache, and
-// one of the largest side would hold a frame for 70 ms as it reaches the graphics card. The frames go on meanwhile,
-// and none takes markedly longer than one that shows the popup: a loaded machine slows them all, so they are
-// compared. The few milliseconds allowed are room for the upload of a picture shrunk to the popup, and for the
-// preference store's wait for the disk in the frame that stores the cached version. Closing the popup while a
-// picture decodes lets the picture queue go, and that waits for nothing either.
+// A large picture takes a good part of a second to decode, fresh and from the cache, and its cached file several
+// milliseconds to read. Here the picture queue's thread is held meanwhile, so that a frame that waited for that work
+// would never end, and the deadline would fail the test: the frames go on, and the popup opens once the work is let
+// go. Closing the popup while its picture is still to decode lets the picture queue go, and that waits for nothing
+// either.
 TEST_F(CrossPromotionShow, NoFrameWaitsForAPictureToDecode) {
-    using Clock = std::chrono::steady_clock;
-    // Reading a pixel back waits for the drawing to be done, as showing it on a screen would.
-    const auto timedFrame = [this] {
-        const auto start = Clock::now();
-        DrawFrame();
-        Engine::Gpu::ReadPixels(1, 1);
-        return Clock::now() - start;
-    };
-    // With a pause after it, as the arrival's frames have for the threads that do the work.
-    const auto pacedFrame = [&] {
-        const Clock::duration duration = timedFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return duration;
-    };
-    const auto toMilliseconds = [](Clock::duration duration) {
-        return std::chrono::duration<double, std::milli>(duration).count();
-    };
-    // Empty when the longest of the frames measured keeps within the bound of as many frames that only show the
-    // scene.
-    const auto miss = [&](const std::vector<Clock::duration>& measured) -> std::string {
-        std::vector<Clock::duration> shown(std::max<std::size_t>(measured.size(), 100));
-        std::ranges::generate(shown, pacedFrame);
-        std::ranges::sort(shown);
-        const Clock::duration normal = shown[shown.size() / 2];
-        const Clock::duration longest = std::ranges::max(measured);
-        if (longest < std::max(2 * normal + std::chrono::milliseconds(3), shown.back() * 3 / 2)) return "";
-        return fmt::format(" {:.2f} ms where a frame takes {:.2f} and at most {:.2f};", toMilliseconds(longest),
-                           toMilliseconds(normal), toMilliseconds(shown.back()));
-    };
-    // A first show sets up what the game has long set up before a promotion: the drawing, the text's font and the
-    // network.
+    const Testing::Deadline deadline(300);
     Publish({Own("Other"), Other()});
     ASSERT_TRUE(Shows());
-    for (int frame = 0; frame < 5; ++frame) DrawFrame();
-
-    m_Server.Reply("/picture", Testing::GreyJpeg(Engine::Bitmap::LargestSide, Engine::Bitmap::LargestSide,
-                                                 Engine::PictureCheck::MostJpegScans));
-    // Shown again today by chance, so that storing the day adds no write of the preferences to the frames.
+    // The banner's pictures take the queue too, and are no part of this.
+    Find("Banner").SetActive(false);
+    m_Server.Reply("/picture", Testing::GreyJpeg(Engine::Bitmap::LargestSide, Engine::Bitmap::LargestSide));
+    // Shown again today by chance.
     Get<CrossPromotion>("Promotion").ShowRate = 1;
     Engine::Device().preferences->SetInt(CrossPromotion::PlayerPrefKey_CrossPromotion, Today());
     int version = 1;
-    const auto publishNext = [&] {
-        json next = Other();
-        next["version"] = ++version;
-        Publish({Own("Other"), next});
-    };
-
-    // A busy machine holds up a frame here and there, of either kind, so each way is tried three times, and it is
-    // enough that one try keeps within the bound; a cost of the arrival's own shows in every try.
-    constexpr int Tries = 3;
-    std::map<std::string, std::string> missed;
-    const auto note = [&](const std::string& way, const std::string& miss) {
-        if (miss.empty()) {
-            missed[way] = "";
-        } else if (!missed.contains(way) || !missed[way].empty()) {
-            missed[way] += miss;
+    const auto show = [&](bool isNewVersion) {
+        if (isNewVersion) {
+            json next = Other();
+            next["version"] = ++version;
+            Publish({Own("Other"), next});
         }
-    };
-    for (int attempt = 0; attempt < Tries; ++attempt) {
-        publishNext();
-        for (const char* from : {"the download", "the cache"}) {
-            // The popup's closing, drawn to its end, is no part of what is measured.
-            Find("Promotion/Popup").SetActive(false);
-            timedFrame();
-            CrossPromotion::Initialize();
-            std::vector<Clock::duration> arriving;
-            int framesWhileDecoding = 0;
-            const auto deadline = Clock::now() + std::chrono::seconds(30);
-            while (!Find("Promotion/Popup").IsActive() && Clock::now() < deadline) {
-                arriving.push_back(pacedFrame());
-                framesWhileDecoding += Engine::PictureQueue::IsAnyPictureWaiting();
-            }
-            ASSERT_TRUE(Find("Promotion/Popup").IsActive()) << from;
-            EXPECT_GT(framesWhileDecoding, 5) << from;
-            note(from, miss(arriving));
-        }
-    }
-    EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), 402);
-    EXPECT_EQ(m_Server.RequestCount("/picture"), 1 + Tries);
-
-    for (int attempt = 0; attempt < Tries; ++attempt) {
-        publishNext();
         Find("Promotion/Popup").SetActive(false);
-        timedFrame();
-        const int requests = m_Server.RequestCount("/picture");
         CrossPromotion::Initialize();
-        const auto deadline = Clock::now() + std::chrono::seconds(30);
-        while (m_Server.RequestCount("/picture") == requests && Clock::now() < deadline) pacedFrame();
-        // The small file arrives at once, and its decode takes a good part of a second.
-        for (int frame = 0; frame < 3; ++frame) pacedFrame();
-        ASSERT_TRUE(Engine::PictureQueue::IsAnyPictureWaiting());
-        ASSERT_FALSE(Find("Promotion/Popup").IsActive());
+    };
+    // Whoever asks for the shared queue gives it work in the same step, so that work is given once the promotion
+    // holds the queue as well as the test.
+    const auto drawUntilTheWorkIsGiven = [this](const std::shared_ptr<Engine::PictureQueue>& queue) {
+        while (queue.use_count() == 1) DrawFrame();
+        for (int frame = 0; frame < 3; ++frame) DrawFrame();
+    };
 
-        const auto start = Clock::now();
-        Find("Promotion").SetActive(false);
-        timedFrame();
-        const Clock::duration closing = Clock::now() - start;
-        EXPECT_FALSE(Engine::PictureQueue::IsAnyPictureWaiting());
-        Find("Promotion").SetActive(true);
-        note("the closing", miss({closing}));
+    for (const char* from : {"the download", "the cache"}) {
+        const bool isDownload = from == std::string_view("the download");
+        const int requests = m_Server.RequestCount("/picture");
+        const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+        Testing::QueueHold hold(*queue);
+        show(isDownload);
+        drawUntilTheWorkIsGiven(queue);
+        EXPECT_FALSE(Find("Promotion/Popup").IsActive()) << from;
+        hold.LetGo();
+        AwaitQuiet();
+        EXPECT_TRUE(Find("Promotion/Popup").IsActive()) << from;
+        EXPECT_EQ(Get<Engine::RawImage>("Promotion/Popup/Picture").GetTexture()->Width(), 402) << from;
+        EXPECT_EQ(m_Server.RequestCount("/picture"), requests + isDownload) << from;
     }
-    for (const auto& [way, tries] : missed) EXPECT_EQ(tries, "") << way;
+
+    std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+    Testing::QueueHold hold(*queue);
+    show(true);
+    drawUntilTheWorkIsGiven(queue);
+    const std::weak_ptr<Engine::PictureQueue> watched = queue;
+    queue.reset();
+    Find("Promotion").SetActive(false);
+    DrawFrame();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(hold.IsHolding());
+    EXPECT_TRUE(Engine::PictureQueue::IsAnyPictureWaiting());
+    hold.LetGo();
+    AwaitQuiet();
+    EXPECT_FALSE(Find("Promotion/Popup").IsActive());
 }
 
 // A screenshot is encoded on the main thread while promotion pictures decode on the picture queue's, and the image
@@ -489,38 +445,16 @@ TEST(PromotionPictureThreads, AScreenshotIsEncodedWhilePicturesDecode) {
     }
     for (std::future<Engine::PictureQueue::Decoded>& each : decoded) EXPECT_EQ(each.get()->Width(), 256);
 
-    // The decoder of the largest picture keeps the image library for a quarter of a second. A busy machine holds up
-    // an encode here and there, so it is enough that one of three keeps within the bound.
-    using Clock = std::chrono::steady_clock;
+    // The decoder of the largest picture keeps the image library for a quarter of a second. Here the decodes' turn is
+    // held, so that an encode that waited for it would never end, and the deadline would fail the test.
     const Engine::Bitmap screen(540, 960, {20, 40, 60, 255});
-    EXPECT_EQ(Engine::Bitmap::Decode(screen.EncodePng())->At(539, 959), (Engine::Pixel{20, 40, 60, 255}));
-    const auto encoding = [&screen] {
-        const auto start = Clock::now();
-        EXPECT_FALSE(screen.EncodePng().empty());
-        return Clock::now() - start;
-    };
-    const std::string slow = Testing::GreyJpeg(Engine::Bitmap::LargestSide, Engine::Bitmap::LargestSide,
-                                               Engine::PictureCheck::MostJpegScans);
-    std::string missed;
-    for (int attempt = 0; attempt < 3 && (attempt == 0 || !missed.empty()); ++attempt) {
-        const Clock::duration alone = std::min({encoding(), encoding(), encoding()});
-        std::promise<void> started;
-        std::future<bool> running = queue->Run([&started, &slow] {
-            started.set_value();
-            return Engine::Bitmap::Decode(slow).has_value();
-        });
-        started.get_future().wait();
-        const Clock::duration during = encoding();
-        const bool isDecoding = running.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
-        EXPECT_TRUE(running.get());
-        const auto ms = [](Clock::duration duration) {
-            return std::chrono::duration<double, std::milli>(duration).count();
-        };
-        missed = isDecoding && during < 3 * alone + std::chrono::milliseconds(20)
-                     ? ""
-                     : fmt::format("{:.1f} ms where alone it takes {:.1f};", ms(during), ms(alone));
+    std::string encoded;
+    {
+        const Testing::Deadline deadline(120);
+        const Testing::DecodeHold held;
+        encoded = screen.EncodePng();
     }
-    EXPECT_EQ(missed, "");
+    EXPECT_EQ(Engine::Bitmap::Decode(encoded)->At(539, 959), (Engine::Pixel{20, 40, 60, 255}));
 }
 
 TEST(CrossPromotionInfo, AMissingKeyReadsAsEmptyAndAWrongOneRejectsTheList) {
