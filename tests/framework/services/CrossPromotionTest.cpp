@@ -596,6 +596,28 @@ TEST(CrossPromotionInfo, WhatAListHoldsIsBoundedAsItIsRead) {
     EXPECT_EQ(list.items.back().name, fmt::format("Game{}", CrossPromotionInfo::MostItems - 1));
 }
 
+// A server may add members of its own to an item, to a few levels; a list nested deeper is refused as a broken one is,
+// wherever it goes deep.
+TEST(CrossPromotionInfo, AListNestedTooDeepIsRefused) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + "\"]\"" + std::string(levels, ']'); };
+    const struct {
+        std::string list;
+        bool read;
+    } cases[] = {
+        {R"({"items": [{"name": "A", "notes": )" + nested(5) + "}]}", true},
+        {R"({"items": [{"name": "A", "notes": )" + nested(6) + "}]}", false},
+        {R"({"items": [{"name": "A"}], "notes": )" + nested(70000) + "}", false},
+        {R"({"items": [{"name": "A"}, )" + nested(70000) + "]}", false},
+    };
+    for (const auto& each : cases) {
+        if (each.read) {
+            EXPECT_EQ(CrossPromotionInfo::Parse(each.list).items.at(0).name, "A") << each.list.substr(0, 60);
+        } else {
+            EXPECT_THROW(CrossPromotionInfo::Parse(each.list), std::runtime_error) << each.list.substr(0, 60);
+        }
+    }
+}
+
 TEST(CrossPromotionInfo, ANameThatCouldLeaveTheCacheFolderIsNeverCached) {
     const struct {
         const char* name;
