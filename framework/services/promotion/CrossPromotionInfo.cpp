@@ -83,7 +83,8 @@ CrossPromotionInfo CrossPromotionInfo::Parse(std::string_view json) {
     CrossPromotionInfo info;
     if (const Json* items = Member(root, "items")) {
         const Json::array_t& listed = items->get_ref<const Json::array_t&>();
-        for (std::size_t i = 0; i < std::min(listed.size(), MostItems); ++i) info.items.push_back(ReadItem(listed[i]));
+        info.items.reserve(listed.size());
+        for (const Json& item : listed) info.items.push_back(ReadItem(item));
     }
     return info;
 }
