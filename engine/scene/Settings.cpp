@@ -6,8 +6,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Data.h"
+#include "platform/JsonDepth.h"
 
 namespace Engine {
+namespace {
+
+// The settings are one object of names and texts. A few levels more are left to the check of each value, which names
+// the setting; a text nested deeper is refused before the parser builds it, since a parsed document's copies recurse
+// once for each level.
+constexpr std::size_t MostDepth = 4;
+
+}  // namespace
 
 Settings Settings::Parse(const std::string& json, const std::string& file) {
     Settings settings;
@@ -31,6 +40,10 @@ void Settings::Read(const std::string& json, const std::string& file, bool allow
         return LoadError(fmt::format("{}:{}: {}", file, line, cause));
     };
 
+    if (const std::size_t past = Platform::JsonPastDepth(json, MostDepth); past != std::string::npos) {
+        throw errorAt(
+            past, fmt::format("this nests deeper than {} levels; expected an object of names and texts", MostDepth));
+    }
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(json);

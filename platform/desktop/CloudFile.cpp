@@ -6,11 +6,18 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonDepth.h"
+
 namespace Platform::CloudFile {
 namespace {
 
 using Json = nlohmann::json;
 using Value = CloudVariable::Value;
+
+// A file is an object of its checksum and its values, and each value an object of its type and text. The game alone
+// writes these files, so anything deeper is damage, and is refused before the parser builds it: the checksum prints
+// the values, and printing recurses once for each level.
+constexpr std::size_t FileDepth = 3;
 
 constexpr std::array<const char*, std::variant_size_v<Value>> TypeNames = {"int",  "long",   "float", "double",
                                                                            "bool", "string", "date"};
@@ -76,11 +83,11 @@ std::optional<std::string> Encode(const Values& values) try {
 }
 
 std::optional<Values> Decode(const std::string& text) try {
+    if (!IsJsonWithin(text, FileDepth)) return std::nullopt;
     const Json file = Json::parse(text);
     Values values;
     for (const auto& [key, entry] : file.at("values").items()) {
         std::optional<Value> value = ReadValue(entry.at("type"), entry.at("value"));
-        // Anything deeper than an entry is refused before the checksum, which recurses, could meet it.
         if (!value || entry.size() != 2) return std::nullopt;
         values[key] = std::move(*value);
     }

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/JsonDepth.h"
 #include "platform/desktop/Disk.h"
 #include "platform/desktop/Notice.h"
 
@@ -143,7 +144,12 @@ struct Copy {
     PreferenceFile::Values values;
 };
 
+// The file is an object of sections, each an object of values. Anything deeper is damage, and is found before the
+// parser builds it, since checking the digest copies the document, and a copy recurses once for each level.
+constexpr std::size_t FileDepth = 2;
+
 Copy Decode(const std::string& bytes) {
+    if (!IsJsonWithin(bytes, FileDepth)) throw Damaged();
     const Json file = Json::parse(bytes, nullptr, false);
     if (!file.is_object() || file.empty()) throw Damaged();
     const bool hasDigest = file.contains(DigestMember);

@@ -87,11 +87,14 @@ TEST_F(FolderCloud, AMissingOrDamagedBackupChangesNothing) {
     const std::string good = Backup();
     first->value = 1;
 
-    const std::string deep = R"({"checksum": "", "values": {"A": {"type": "int", "value": "1", "x": )" +
-                             std::string(200000, '[') + std::string(200000, ']') + "}}}";
+    const std::string nested = std::string(200000, '[') + std::string(200000, ']');
+    const std::string deep = R"({"checksum": "", "values": {"A": {"type": "int", "value": "1", "x": )" + nested + "}}}";
+    // The checksum vouches for the values alone, so only the file's shape refuses this one.
+    const std::string deepBeside = std::string(good).replace(0, 1, R"({"notes": )" + nested + ',');
     for (const std::string& damaged :
          {std::string(), good.substr(0, good.size() / 2), std::string(good).replace(good.find("5678"), 1, "6"),
-          std::string(R"({"values": {}})"), std::string("[]"), deep, *CloudFile::Encode({{"A", 2}, {"B", "text"}})}) {
+          std::string(R"({"values": {}})"), std::string("[]"), deep, deepBeside,
+          *CloudFile::Encode({{"A", 2}, {"B", "text"}})}) {
         m_Folder.Write("cloud/backup.json", damaged);
         EXPECT_FALSE(Completes(&CloudSave::Download)) << damaged.substr(0, 200);
         EXPECT_EQ(std::get<int>(first->value), 1);

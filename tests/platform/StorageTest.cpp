@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/JsonDepth.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/FolderLock.h"
@@ -127,22 +128,69 @@ TEST_F(Storage, NothingIsWrittenWhenNothingChanged) {
     EXPECT_FALSE(files.Exists(file));
 }
 
+// Of the nested ones, those with a digest would have it checked, which copies the document.
 TEST_F(Storage, ADamagedFileIsSetAsideAndTheLastGoodOneUsed) {
+    const auto nested = [](int levels, const std::string& digest) {
+        return R"({"ints": {"Points": 1}, "floats": )" + std::string(levels, '[') + std::string(levels, ']') + digest +
+               "}";
+    };
+    const std::string digest = R"(, "sha256": ")" + std::string(64, '0') + '"';
     const std::string damages[] = {"",
                                    R"({"ints": {"Poi)",
                                    "[]",
                                    R"({"ints": {"Points": "1"}})",
                                    R"({"ints": {"Points": 4294967296}})",
                                    R"({"floats": {"Volume": 1e999}})",
-                                   std::string(100000, '[')};
+                                   std::string(100000, '['),
+                                   nested(70000, digest),
+                                   nested(70000, ""),
+                                   R"({"ints": {"Points": [1]}, "sha256": [[[]]]})"};
     int points = 0;
     for (const std::string& damage : damages) {
         SavePoints(++points);
         folder.Write("prefs.json", damage);
+        EXPECT_EQ(PreferenceFile::Peek(folder.Path(), "Points", 0), points) << damage.substr(0, 40);
         testing::internal::CaptureStderr();
         EXPECT_EQ(Open().GetInt("Points"), points);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("prefs.json is damaged"));
         EXPECT_EQ(files.Read(file + ".damaged-" + std::to_string(points)), damage);
+    }
+}
+
+// The depth of a shallow parsed document, as its copies recurse.
+std::size_t ParsedDepth(const nlohmann::json& value) {
+    std::size_t deepest = 0;
+    if (value.is_structured()) {
+        for (const nlohmann::json& member : value) deepest = std::max(deepest, ParsedDepth(member));
+    }
+    return value.is_structured() ? deepest + 1 : 0;
+}
+
+// Brackets and braces inside strings are text, whatever escapes stand before their quotes; for valid JSON the scan
+// gives the parsed depth.
+TEST(JsonDepth, CountsTheLevelsOfArraysAndObjectsOutsideStrings) {
+    const struct {
+        std::string text;
+        std::size_t depth;
+        std::size_t past;  // where a bound of one less finds it
+    } cases[] = {
+        {"7", 0, 0},
+        {R"("[{")", 0, 0},
+        {"[]", 1, 0},
+        {R"({"a": [1, {"b": []}], "c": {}})", 4, 16},
+        {R"(["\"[", "\\", [], "\\\"["])", 2, 14},
+        {R"({"a": "]}", "b": [[]]})", 3, 18},
+        {std::string(70000, '['), 70000, 69999},
+    };
+    for (const auto& each : cases) {
+        EXPECT_TRUE(IsJsonWithin(each.text, each.depth)) << each.text.substr(0, 40);
+        if (each.depth > 0) {
+            EXPECT_EQ(JsonPastDepth(each.text, each.depth - 1), each.past) << each.text.substr(0, 40);
+        }
+        const nlohmann::json parsed = nlohmann::json::parse(each.text, nullptr, false);
+        if (!parsed.is_discarded()) {
+            EXPECT_EQ(ParsedDepth(parsed), each.depth) << each.text;
+        }
     }
 }
 

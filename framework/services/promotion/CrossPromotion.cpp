@@ -62,23 +62,26 @@ std::future<bool> WriteOnPictureThread(Engine::PictureQueue& queue, std::string 
     });
 }
 
-// The files of the folder that are not listed, and the oldest of those listed that do not fit in the cache's bound.
+// The files of the folder that are not listed, and the oldest of those listed that do not fit in the cache's bounds.
 std::future<std::vector<std::string>> UnwantedOnPictureThread(Engine::PictureQueue& queue, std::string folder,
                                                               std::set<std::string> listed) {
     return queue.Run([files = Device().files, folder = std::move(folder), listed = std::move(listed)] {
         std::vector<Platform::Files::Entry> entries = files->Entries(folder);
         std::ranges::sort(entries, std::ranges::greater(), &Platform::Files::Entry::written);
         std::uintmax_t kept = 0;
+        std::size_t keptFiles = 0;
         std::vector<std::string> unwanted;
         bool isFull = false;
         for (const Platform::Files::Entry& entry : entries) {
             if (!listed.contains(entry.name)) {
                 unwanted.push_back(entry.name);
-            } else if (isFull || entry.bytes > CrossPromotion::LargestCache - kept) {
+            } else if (isFull || entry.bytes > CrossPromotion::LargestCache - kept ||
+                       keptFiles == CrossPromotion::MostCachedPictures) {
                 unwanted.push_back(entry.name);
                 isFull = true;
             } else {
                 kept += entry.bytes;
+                ++keptFiles;
             }
         }
         return unwanted;

@@ -37,6 +37,9 @@ public:
     // The cache folder keeps only the pictures of the items that the last list names, and of those the newest that
     // fit in this many bytes: eight of the largest, and a good hundred of the usual size.
     static constexpr std::uintmax_t LargestCache = 32 << 20;
+    // Nor more than this many, however long the list: each keeps its version in the preference store. The maker has a
+    // handful of games, and a picture and a banner of 32 of them fit.
+    static constexpr std::size_t MostCachedPictures = 64;
     static constexpr char PlayerPrefKey_CrossPromotion[] = "CrossPromotion";
     static constexpr char EventClickCross[] = "CROSS_PROMOTION_CLICKED";
     static constexpr char ParameterCrossName[] = "CROSS_PROMOTION_NAME";
@@ -102,8 +105,8 @@ private:
     static Engine::Routine CoReadSavedImage(Item item, ImageKind kind, std::optional<std::string>& bytes);
     static void ForgetSavedImage(const Item& item, ImageKind kind, const std::string& error);
     static Engine::Routine CoSaveImage(std::string bytes, Item item, ImageKind kind);
-    // Drops the cached pictures, and their versions, that the list no longer names or that LargestCache has no room
-    // for, the oldest first.
+    // Drops the cached pictures, and their versions, that the list no longer names or that LargestCache and
+    // MostCachedPictures have no room for, the oldest first.
     static Engine::Routine CoTidyCache();
 
     friend struct RunState;  // puts the statics back as a new run finds them, for a host of several runs

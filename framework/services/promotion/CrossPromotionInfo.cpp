@@ -1,5 +1,7 @@
 #include "framework/services/promotion/CrossPromotionInfo.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -8,12 +10,17 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Random.h"
 #include "framework/core/text/Format.h"
+#include "platform/JsonDepth.h"
 
 namespace Zentri {
 namespace {
 
 using Json = nlohmann::json;
 using Item = CrossPromotionInfo::Item;
+
+// The list is an object whose items are objects of texts, numbers and flags. Its server may add members, which are
+// passed over, so a few levels are allowed; a list nested deeper is refused before the parser builds it.
+constexpr std::size_t MostDepth = 8;
 
 // Null when the key is missing or holds null.
 const Json* Member(const Json& object, const char* key) {
@@ -69,11 +76,15 @@ Item ReadItem(const Json& json) {
 }  // namespace
 
 CrossPromotionInfo CrossPromotionInfo::Parse(std::string_view json) {
+    if (!Platform::IsJsonWithin(json, MostDepth)) {
+        throw std::runtime_error(fmt::format("the list nests deeper than {} levels", MostDepth));
+    }
     const Json root = Json::parse(json);
     CrossPromotionInfo info;
     if (const Json* items = Member(root, "items")) {
         const Json::array_t& listed = items->get_ref<const Json::array_t&>();
-        for (std::size_t i = 0; i < std::min(listed.size(), MostItems); ++i) info.items.push_back(ReadItem(listed[i]));
+        info.items.reserve(listed.size());
+        for (const Json& item : listed) info.items.push_back(ReadItem(item));
     }
     return info;
 }

@@ -10,8 +10,6 @@ namespace Zentri {
 // The downloaded list of the maker's games, this one included. Nothing in it is to be trusted.
 struct CrossPromotionInfo {
     static constexpr char REFERRER_URL[] = "&referrer=utm_source%3D{0}%26utm_medium%3D{1}%26utm_campaign%3D{2}";
-    // The maker has a handful of games. Each taken may leave two cached pictures and their versions.
-    static constexpr std::size_t MostItems = 32;
     // In characters: a game's name shows on the popup, and names its cached files. Every real one fits.
     static constexpr std::size_t LongestName = 64;
     // In bytes. A longer address is dropped rather than cut, since a cut one leads elsewhere.
@@ -48,9 +46,10 @@ struct CrossPromotionInfo {
 
     std::vector<Item> items;
 
-    // Throws for a text that is no such list. A missing key reads as empty, 0 or false. Only the first MostItems are
-    // taken, a name is cut after LongestName characters and an address over LongestUrl reads as empty, so that a list
-    // from outside never sends a long text to layout, nor a long key to the preferences.
+    // Throws for a text that is no such list. A missing key reads as empty, 0 or false. Every item is taken, wherever
+    // this game's own lies; the download's bound bounds their number, and what they leave behind is bounded where the
+    // pictures are cached. A name is cut after LongestName characters and an address over LongestUrl reads as empty,
+    // so that a list from outside never sends a long text to layout, nor a long key to the preferences.
     static CrossPromotionInfo Parse(std::string_view json);
     static std::string GenerateReferrerUrl(std::string_view marketUrl, std::string_view campaignSource,
                                            std::string_view campaignMedium, std::string_view campaignContent);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/core/DebugEmpty.h"
+#include "platform/JsonDepth.h"
 
 namespace Zentri {
 namespace {
@@ -12,6 +13,15 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr DateTime FileTimeEpoch(504'911'232'000'000'000, DateTimeKind::Utc);
+
+// A reply is one object of numbers. A service may add members of its own, which are passed over, so a few levels are
+// allowed; one nested deeper holds no time, and is refused before the parser builds it.
+constexpr std::size_t MostDepth = 8;
+
+// Discarded, as an unparsable text is, when it nests too deep.
+Json ParseReply(std::string_view text) {
+    return Platform::IsJsonWithin(text, MostDepth) ? Json::parse(text, nullptr, false) : Json(Json::value_t::discarded);
+}
 
 // An absent field stays as it is. A number beyond the type's range stops at its end.
 template <class Integer>
@@ -31,7 +41,7 @@ bool ReadField(const Json& reply, const char* name, Integer& field) {
 
 std::optional<TimeVarnholt> TimeVarnholt::Parse(std::string_view argText) {
     DebugEmpty::LogFormat("TimeVarnholt.Parse('{0}')", argText);
-    const Json reply = Json::parse(argText, nullptr, false);
+    const Json reply = ParseReply(argText);
     TimeVarnholt time;
     // An error body is JSON too, and must not read as the year 1601.
     if (!reply.contains("currentFileTime") || !ReadField(reply, "currentFileTime", time.currentFileTime)) return {};
@@ -44,7 +54,7 @@ DateTime TimeVarnholt::UtcNow() const {
 
 std::optional<TimePellarin> TimePellarin::Parse(std::string_view argText) {
     DebugEmpty::LogFormat("TimePellarin.Parse('{0}')", argText);
-    const Json reply = Json::parse(argText, nullptr, false);
+    const Json reply = ParseReply(argText);
     TimePellarin time;
     const bool read = ReadField(reply, "day", time.day) && ReadField(reply, "month", time.month) &&
                       ReadField(reply, "year", time.year) && ReadField(reply, "hours", time.hours) &&

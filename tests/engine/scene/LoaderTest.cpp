@@ -153,4 +153,29 @@ TEST(Settings, AnOverlayChangesOnlyKnownKeys) {
     }
 }
 
+// A settings file is one object of names and texts. One nested deeper than a few levels stops the load where it goes
+// too deep, before it is built; a shallower value of the wrong type is named by its setting.
+TEST(Settings, ATextNestedTooDeepStopsTheLoadAtItsLine) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + "\"x\"" + std::string(levels, ']'); };
+    const struct {
+        std::string text;
+        const char* cause;
+    } cases[] = {
+        {"{\"a\": \"1\",\n\"b\": " + nested(70000) + "}", "nests deeper than 4 levels"},
+        {"\n" + std::string(70000, '['), "nests deeper than 4 levels"},
+        {"{\"a\": \"[[[[[\",\n\"b\": " + nested(4) + "}", "nests deeper than 4 levels"},
+        {"{\"a\": \"[[[[[\",\n\"b\": " + nested(3) + "}", "expected a text for 'b'"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_THAT([&] { Settings::Parse(each.text, "mine.json"); },
+                    ThrowsMessage<LoadError>(AllOf(HasSubstr("mine.json:2: "), HasSubstr(each.cause))))
+            << each.text.substr(0, 40);
+        Settings settings = Settings::Parse(R"({"a": "1", "b": "2"})", "base.json");
+        EXPECT_THAT([&] { settings.Overlay(each.text, "mine.json"); },
+                    ThrowsMessage<LoadError>(AllOf(HasSubstr("mine.json:2: "), HasSubstr(each.cause))))
+            << each.text.substr(0, 40);
+        EXPECT_EQ(settings.Get("b"), "2");
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -187,6 +188,62 @@ TEST_F(CrossPromotionShow, OnlyAnEnabledTargetWithAPictureOpensThePopup) {
     EXPECT_EQ(m_Server.RequestCount("/picture"), 0);
     EXPECT_EQ(m_Opened, 0);
     EXPECT_FALSE(CrossPromotion::isLoading());
+}
+
+// However long the list, this game's entry and its target are found wherever they lie, and the banner picks among all
+// the games.
+TEST_F(CrossPromotionShow, ThisGameAndItsTargetAreFoundPastTheFirstItems) {
+    json items = json::array();
+    for (int number = 0; number < 40; ++number) items.push_back({{"name", fmt::format("Game{}", number)}});
+    items.push_back(Own("Game45"));
+    for (int number = 41; number < 50; ++number) {
+        json game = Other();
+        game["name"] = fmt::format("Game{}", number);
+        items.push_back(game);
+    }
+    Publish(items);
+    ASSERT_TRUE(Shows());
+    EXPECT_EQ(Get<Engine::Text>("Promotion/Popup/Title").GetText(), "Game45");
+
+    // Only the games past the first 40 have a banner, and nine in fifty picks are of those.
+    for (int enable = 0; enable < 100 && !Find("Banner/Face").IsActive(); ++enable) {
+        Find("Banner").SetActive(false);
+        Find("Banner").SetActive(true);
+        AwaitQuiet();
+    }
+    EXPECT_TRUE(Find("Banner/Face").IsActive());
+}
+
+// A list of many games may leave a picture of each that showed, and each picture keeps a version in the preferences.
+// Only the newest of those the list names stay, however small they are.
+TEST_F(CrossPromotionShow, TheCacheKeepsNoMorePicturesThanItsBoundHoweverLongTheList) {
+    constexpr int Games = CrossPromotion::MostCachedPictures + 6;
+    const std::string picture = Engine::Bitmap(8, 8).EncodePng();
+    const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    json items = json::array({Own(fmt::format("Game{}", Games - 1))});
+    for (int number = 0; number < Games; ++number) {
+        const std::string name = fmt::format("Game{}_Standard", number);
+        ASSERT_TRUE(Engine::Device().files->Write(CrossPromotion::GetImageSavePath(name), picture));
+        std::filesystem::last_write_time(CrossPromotion::GetImageSavePath(name),
+                                         written + std::chrono::seconds(number));
+        Engine::Device().preferences->SetInt(name, 1);
+        json game = Other();
+        game["name"] = fmt::format("Game{}", number);
+        items.push_back(game);
+    }
+    Publish(items);
+    ASSERT_TRUE(Shows());
+    EXPECT_EQ(m_Server.RequestCount("/picture"), 0);
+
+    std::vector<std::string> expected;
+    for (int number = 0; number < Games; ++number) {
+        const std::string name = fmt::format("Game{}_Standard", number);
+        const bool kept = number >= Games - static_cast<int>(CrossPromotion::MostCachedPictures);
+        EXPECT_EQ(Engine::Device().preferences->GetInt(name, -1), kept ? 1 : -1) << name;
+        if (kept) expected.push_back(name);
+    }
+    std::ranges::sort(expected);
+    EXPECT_EQ(Engine::Device().files->List(CrossPromotion::GetImageSavePath()), expected);
 }
 
 // The banner may be this game's own entry, which has none, so it shows only some of the times.
@@ -523,11 +580,34 @@ TEST(CrossPromotionInfo, WhatAListHoldsIsBoundedAsItIsRead) {
             EXPECT_EQ(*each, expected) << length;
     }
 
+    // The list's number of items is bounded by its download alone.
     json many = json::array();
     for (int number = 0; number < 1000; ++number) many.push_back({{"name", fmt::format("Game{}", number)}});
     const CrossPromotionInfo list = CrossPromotionInfo::Parse(json{{"items", many}}.dump());
-    ASSERT_EQ(list.items.size(), CrossPromotionInfo::MostItems);
-    EXPECT_EQ(list.items.back().name, fmt::format("Game{}", CrossPromotionInfo::MostItems - 1));
+    ASSERT_EQ(list.items.size(), 1000u);
+    EXPECT_EQ(list.items.back().name, "Game999");
+}
+
+// A server may add members of its own to an item, to a few levels; a list nested deeper is refused as a broken one is,
+// wherever it goes deep.
+TEST(CrossPromotionInfo, AListNestedTooDeepIsRefused) {
+    const auto nested = [](int levels) { return std::string(levels, '[') + "\"]\"" + std::string(levels, ']'); };
+    const struct {
+        std::string list;
+        bool read;
+    } cases[] = {
+        {R"({"items": [{"name": "A", "notes": )" + nested(5) + "}]}", true},
+        {R"({"items": [{"name": "A", "notes": )" + nested(6) + "}]}", false},
+        {R"({"items": [{"name": "A"}], "notes": )" + nested(70000) + "}", false},
+        {R"({"items": [{"name": "A"}, )" + nested(70000) + "]}", false},
+    };
+    for (const auto& each : cases) {
+        if (each.read) {
+            EXPECT_EQ(CrossPromotionInfo::Parse(each.list).items.at(0).name, "A") << each.list.substr(0, 60);
+        } else {
+            EXPECT_THROW(CrossPromotionInfo::Parse(each.list), std::runtime_error) << each.list.substr(0, 60);
+        }
+    }
 }
 
 TEST(CrossPromotionInfo, ANameThatCouldLeaveTheCacheFolderIsNeverCached) {

@@ -110,6 +110,21 @@ TEST(TimeReplies, OnlyAReplyWithATimeCountsAndItStaysInRange) {
     EXPECT_EQ(TimePellarin::Parse(full).value().UtcNow(), DateTime::FromFields(2030, 2, 3, 4, 5, 6, 7));
 }
 
+// A service may add members of its own, to a few levels; a reply nested deeper holds no time, whatever it holds beside.
+TEST(TimeReplies, AReplyNestedTooDeepHoldsNoTime) {
+    const struct {
+        int levels;
+        bool holds;
+    } cases[] = {{0, true}, {7, true}, {8, false}, {70000, false}};
+    for (const auto& each : cases) {
+        const std::string reply = R"({"currentFileTime": 116444736000000001, "year": 2030, "month": 2, "day": 3, )"
+                                  R"("server": )" +
+                                  std::string(each.levels, '[') + "\"]\"" + std::string(each.levels, ']') + "}";
+        EXPECT_EQ(TimeVarnholt::Parse(reply).has_value(), each.holds) << each.levels;
+        EXPECT_EQ(TimePellarin::Parse(reply).has_value(), each.holds) << each.levels;
+    }
+}
+
 TEST_F(Clock, WithoutAddressesTheDeviceServesAndNothingIsRequested) {
     struct NoHttp final : Platform::Http {
         std::unique_ptr<Platform::HttpRequest> Get(const std::string&, const Platform::HttpLimits&) override {
