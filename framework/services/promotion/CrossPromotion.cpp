@@ -62,10 +62,21 @@ std::future<bool> WriteOnPictureThread(Engine::PictureQueue& queue, std::string 
     });
 }
 
+// A list of many items takes a while to read, and no frame waits for it.
+std::future<CrossPromotionInfo> ParseOnPictureThread(Engine::PictureQueue& queue, std::string json) {
+    return queue.Run([json = std::move(json)] { return CrossPromotionInfo::Parse(json); });
+}
+
 // The files of the folder that are not listed, and the oldest of those listed that do not fit in the cache's bounds.
 std::future<std::vector<std::string>> UnwantedOnPictureThread(Engine::PictureQueue& queue, std::string folder,
-                                                              std::set<std::string> listed) {
-    return queue.Run([files = Device().files, folder = std::move(folder), listed = std::move(listed)] {
+                                                              std::vector<CrossPromotion::Item> items) {
+    return queue.Run([files = Device().files, folder = std::move(folder), items = std::move(items)] {
+        std::set<std::string> listed;
+        for (const CrossPromotion::Item& item : items) {
+            using enum CrossPromotion::ImageKind;
+            for (const CrossPromotion::ImageKind kind : {Standard, Banner})
+                listed.insert(CrossPromotion::GetSavedImageFileName(item, kind));
+        }
         std::vector<Platform::Files::Entry> entries = files->Entries(folder);
         std::ranges::sort(entries, std::ranges::greater(), &Platform::Files::Entry::written);
         std::uintmax_t kept = 0;
@@ -272,7 +283,7 @@ void CrossPromotion::LoadConfig(const std::string& url, const EventEx::On<>& onL
 Engine::Routine CrossPromotion::CoGetRequest(std::string uri, EventEx::On<> onSuccess, OnFailed onFailed) {
     if (uri.empty()) co_return onFailed("url is empty");
     Platform::HttpResponse response;
-    co_await CoDownload(uri, response);
+    co_await CoDownload(uri, response, {.bytes = CrossPromotionInfo::LargestList});
 
     const std::string page = StringExtensions::GetFileNameFromUrl(uri);
     if (!IsSuccess(response)) {
@@ -281,8 +292,11 @@ Engine::Routine CrossPromotion::CoGetRequest(std::string uri, EventEx::On<> onSu
     }
     DebugEmpty::LogFormat("{0}:\nReceived: {1}", page, response.body);
     if (response.body.empty()) co_return onFailed("json is empty");
+    const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+    std::future<CrossPromotionInfo> parsed = ParseOnPictureThread(*queue, std::move(response.body));
+    co_await CoReady(parsed);
     try {
-        s_info = CrossPromotionInfo::Parse(response.body);
+        s_info = parsed.get();
     } catch (const std::exception& error) {
         co_return onFailed(error.what());
     }
@@ -366,14 +380,8 @@ Engine::Routine CrossPromotion::CoSaveImage(std::string bytes, Item item, ImageK
 // The versions go first: a file whose removal is cut short has no version, and is never read, and the next tidying
 // finds it again.
 Engine::Routine CrossPromotion::CoTidyCache() {
-    std::set<std::string> listed;
-    for (const Item& item : s_info.items) {
-        for (const ImageKind kind : {ImageKind::Standard, ImageKind::Banner})
-            listed.insert(GetSavedImageFileName(item, kind));
-    }
     const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
-    std::future<std::vector<std::string>> unwanted =
-        UnwantedOnPictureThread(*queue, GetImageSavePath(), std::move(listed));
+    std::future<std::vector<std::string>> unwanted = UnwantedOnPictureThread(*queue, GetImageSavePath(), s_info.items);
     co_await CoReady(unwanted);
     std::vector<std::string> names = unwanted.get();
     // Only a picture's name is the key of its version; a stray file of another name leaves every setting alone.

@@ -14,6 +14,10 @@ struct CrossPromotionInfo {
     static constexpr std::size_t LongestName = 64;
     // In bytes. A longer address is dropped rather than cut, since a cut one leads elsewhere.
     static constexpr std::size_t LongestUrl = 2048;
+    // What a list's download may bring. A list names a studio's games, a few hundred bytes each; a page of this size
+    // holds hundreds of them, and its parse takes a few megabytes, where one of many megabytes of empty items would
+    // take hundreds.
+    static constexpr std::size_t LargestList = 256 << 10;
 
     struct Item {
         std::string name;
@@ -47,7 +51,7 @@ struct CrossPromotionInfo {
     std::vector<Item> items;
 
     // Throws for a text that is no such list. A missing key reads as empty, 0 or false. Every item is taken, wherever
-    // this game's own lies; the download's bound bounds their number, and what they leave behind is bounded where the
+    // this game's own lies; LargestList bounds their number, and what they leave behind is bounded where the
     // pictures are cached. A name is cut after LongestName characters and an address over LongestUrl reads as empty,
     // so that a list from outside never sends a long text to layout, nor a long key to the preferences.
     static CrossPromotionInfo Parse(std::string_view json);

@@ -380,6 +380,40 @@ TEST_F(CrossPromotionShow, TheCacheIsReadAndWrittenAwayFromTheFrames) {
     EXPECT_NE(files->m_Readers[0], std::this_thread::get_id());
 }
 
+// A list is read on the picture queue's thread, so that a long one holds no frame, and no list past its bound is
+// read: the list that is taken stays.
+TEST_F(CrossPromotionShow, AListIsReadAwayFromTheFramesAndWithinItsBound) {
+    Publish({Own("Other"), Other()});
+    {
+        const std::shared_ptr<Engine::PictureQueue> queue = Engine::PictureQueue::Shared();
+        Testing::QueueHold hold(*queue);
+        Engine::Device().preferences->SetInt(CrossPromotion::PlayerPrefKey_CrossPromotion, 0);
+        CrossPromotion::Initialize();
+        while (m_Server.RequestCount("/list") == 0 || Engine::Device().http->IsAnyRequestInFlight()) RunFrames();
+        RunFrames(3);
+        EXPECT_TRUE(CrossPromotion::info().empty());
+        EXPECT_TRUE(CrossPromotion::isLoading());
+        EXPECT_EQ(m_Server.RequestCount("/picture"), 0);
+        hold.LetGo();
+    }
+    AwaitQuiet();
+    EXPECT_EQ(CrossPromotion::info().size(), 2u);
+    EXPECT_EQ(m_Opened, 1);
+
+    // Spaces before the list's end pad it to a size.
+    const auto padded = [](const json& items, std::size_t size) {
+        std::string text = json{{"items", items}}.dump();
+        text.insert(text.size() - 1, size - text.size(), ' ');
+        return text;
+    };
+    m_Server.Reply("/list", padded({Own("Other"), Other(), Other()}, CrossPromotionInfo::LargestList));
+    Shows();
+    EXPECT_EQ(CrossPromotion::info().size(), 3u);
+    m_Server.Reply("/list", padded({Own("Other")}, CrossPromotionInfo::LargestList + 1));
+    Shows();
+    EXPECT_EQ(CrossPromotion::info().size(), 3u);
+}
+
 // A list that names new games in time leaves a picture and a version for each that shows. Only those of the games
 // that the list names stay, and of those the newest that fit the cache's bound.
 TEST_F(CrossPromotionShow, TheCacheKeepsWhatTheListNamesWithinItsBound) {
