@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 #include "tests/support/Folders.h"
 
 namespace Testing {
+
+// What `run` returns in a child process of the test's, which ends when it returns; its static state and its descriptors
+// are its own.
+std::string InChildProcess(const std::function<std::string()>& run);
 
 // Another program, with its standard streams in the test's hands. It ends with this object, or with the test's process.
 class ChildProcess {
