@@ -10,6 +10,13 @@
 
 namespace Testing {
 
+std::string ReadToEnd(int descriptor) {
+    std::string found;
+    char block[256];
+    for (ssize_t count; (count = read(descriptor, block, sizeof block)) > 0;) found.append(block, count);
+    return found;
+}
+
 std::string InChildProcess(const std::function<std::string()>& run) {
     int channel[2];
     if (pipe(channel) != 0) throw std::runtime_error("no pipe to a child process");
@@ -22,9 +29,7 @@ std::string InChildProcess(const std::function<std::string()>& run) {
         _exit(0);
     }
     close(channel[1]);
-    std::string found;
-    char block[256];
-    for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;) found.append(block, count);
+    const std::string found = ReadToEnd(channel[0]);
     close(channel[0]);
     waitpid(child, nullptr, 0);
     return found;

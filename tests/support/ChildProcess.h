@@ -12,6 +12,9 @@
 
 namespace Testing {
 
+// All that is left to read from the descriptor, up to its end.
+std::string ReadToEnd(int descriptor);
+
 // What `run` returns in a child process of the test's, which ends when it returns; its static state and its descriptors
 // are its own.
 std::string InChildProcess(const std::function<std::string()>& run);
