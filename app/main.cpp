@@ -6,8 +6,10 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopFiles.h"
 #include "platform/desktop/Signals.h"
+#include "platform/desktop/StandardStreams.h"
 
 int main(int argc, char** argv) {
+    Platform::OpenClosedStandardStreams();
     Platform::CatchSignals();
     App::Options options{.seed = std::random_device()(), .language = Platform::SystemLanguage(), .unattended = false};
     try {

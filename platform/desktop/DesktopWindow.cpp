@@ -15,7 +15,6 @@ using Kind = Event::Kind;
 constexpr WindowSize SmallestSize{180, 320};
 constexpr double DesktopShare = 0.9;  // leaves room for the title bar
 constexpr int UsualRefreshRate = 60;
-constexpr int SignalCheckMilliseconds = 250;
 
 WindowSize FitDesktop() {
     const WindowSize phone;

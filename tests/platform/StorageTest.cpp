@@ -5,7 +5,6 @@
 #include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -24,6 +23,7 @@
 #include "platform/desktop/Notice.h"
 #include "platform/desktop/PreferenceFile.h"
 #include "platform/desktop/Signals.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/Folders.h"
 
@@ -460,22 +460,10 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
 // What a start that ran as a user who may not read a file of mode 000 found. Root may read anything, so it runs in a
 // child process that drops root; nothing when that cannot be done.
 std::optional<std::string> StartWithoutReadAccess(const std::function<std::string()>& start) {
-    int channel[2];
-    if (pipe(channel) != 0) return std::nullopt;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
+    const std::string found = Testing::InChildProcess([&] {
         constexpr uid_t Nobody = 65534;
-        const std::string found = getuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0) ? start() : "";
-        [[maybe_unused]] const ssize_t written = write(channel[1], found.data(), found.size());
-        _exit(0);
-    }
-    close(channel[1]);
-    std::string found;
-    char block[256];
-    for (ssize_t count; (count = read(channel[0], block, sizeof block)) > 0;) found.append(block, count);
-    close(channel[0]);
-    waitpid(child, nullptr, 0);
+        return getuid() != 0 || (setgid(Nobody) == 0 && setuid(Nobody) == 0) ? start() : "";
+    });
     return found.empty() ? std::nullopt : std::optional(found);
 }
 

@@ -10,6 +10,31 @@
 
 namespace Testing {
 
+std::string ReadToEnd(int descriptor) {
+    std::string found;
+    char block[256];
+    for (ssize_t count; (count = read(descriptor, block, sizeof block)) > 0;) found.append(block, count);
+    return found;
+}
+
+std::string InChildProcess(const std::function<std::string()>& run) {
+    int channel[2];
+    if (pipe(channel) != 0) throw std::runtime_error("no pipe to a child process");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const std::string found = run();
+        [[maybe_unused]] const ssize_t written = write(channel[1], found.data(), found.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    const std::string found = ReadToEnd(channel[0]);
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return found;
+}
+
 ChildProcess::ChildProcess(std::vector<std::string> commandLine) {
     std::vector<char*> arguments;
     for (std::string& argument : commandLine) arguments.push_back(argument.data());

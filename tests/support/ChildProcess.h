@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,13 @@
 #include "tests/support/Folders.h"
 
 namespace Testing {
+
+// All that is left to read from the descriptor, up to its end.
+std::string ReadToEnd(int descriptor);
+
+// What `run` returns in a child process of the test's, which ends when it returns; its static state and its descriptors
+// are its own.
+std::string InChildProcess(const std::function<std::string()>& run);
 
 // Another program, with its standard streams in the test's hands. It ends with this object, or with the test's process.
 class ChildProcess {

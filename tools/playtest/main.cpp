@@ -4,10 +4,12 @@
 #include "app/CommandLine.h"
 #include "platform/desktop/Notice.h"
 #include "platform/desktop/Signals.h"
+#include "platform/desktop/StandardStreams.h"
 #include "platform/desktop/TemporaryFolder.h"
 #include "tools/playtest/Interpreter.h"
 
 int main(int argc, char** argv) try {
+    Platform::OpenClosedStandardStreams();
     Platform::CatchSignals();
     App::Options options;
     std::string scriptFile;
