@@ -45,7 +45,8 @@ inline constexpr int GainMaxPoint = 2000;
 inline constexpr int ResearchClassPointStep = 50;
 inline constexpr int ResearchClassPointMax = 200;
 
-// The caps of the account's totals.
+// The caps of the account's balance and totals.
+inline constexpr std::int64_t Point_Max = std::numeric_limits<std::int64_t>::max();
 inline constexpr std::int64_t Tatal_Kill_Max = std::numeric_limits<std::int64_t>::max();
 inline constexpr float Tatal_Time_Max = 6000;
 

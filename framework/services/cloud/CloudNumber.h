@@ -1,7 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "framework/core/events/ObservableNumber.h"
 #include "framework/core/time/DateTime.h"
@@ -25,9 +30,13 @@ public:
 
     // Writes the local mirror at once, loaded or not.
     void SetValue(T newValue) {
-        Assign(newValue);
+        Assign(Within(newValue));
         WriteMirror();
     }
+
+    // From now on every load, from a save or a backup, and every write hold the value within [lowest, highest], so
+    // that no shape of a stored number reaches play, nor goes back into a save. A float that is no number is `lowest`.
+    void KeepWithin(T lowest, T highest) { m_range = {lowest, highest}; }
 
     // A restore refuses a backup whose value `accepts` turns down.
     void GuardRestore(std::function<bool(T)> accepts) {
@@ -41,12 +50,21 @@ protected:
     virtual void Assign(T newValue) { m_observer.SetValue(newValue); }
 
     void CommitCloud() override { m_cloudValue->value = value(); }
-    void PullCloud() override { m_observer.SetValue(std::get<T>(m_cloudValue->value)); }
+    void PullCloud() override { m_observer.SetValue(Within(std::get<T>(m_cloudValue->value))); }
     void PushLocal() override { EncryptPrefs::Set<T>(key(), value()); }
-    void PullLocal() override { m_observer.SetValue(EncryptPrefs::Get<T>(key(), defaultValue())); }
+    void PullLocal() override { m_observer.SetValue(Within(EncryptPrefs::Get<T>(key(), defaultValue()))); }
 
 private:
+    T Within(T stored) const {
+        if (!m_range) return stored;
+        if constexpr (std::is_floating_point_v<T>) {
+            if (std::isnan(stored)) return m_range->first;
+        }
+        return std::clamp(stored, m_range->first, m_range->second);
+    }
+
     ObservableNumber<T> m_observer;
+    std::optional<std::pair<T, T>> m_range;
 };
 
 using CloudObEncInt = CloudObservableValue<int>;

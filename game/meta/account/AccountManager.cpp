@@ -1,7 +1,6 @@
 #include "game/meta/account/AccountManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -88,10 +87,8 @@ constexpr std::string_view AlwaysWritten[] = {
     "RecordAchievement_",
 };
 
-// A time is read within what a stage can hold, and one that is no number as none.
-float StageTime(float seconds) {
-    return std::isnan(seconds) ? 0 : std::clamp(seconds, 0.0f, Tatal_Time_Max);
-}
+// A run's kills and the run counters are ints, which stop at their top rather than wrap.
+constexpr int Count_Max = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -117,12 +114,29 @@ AccountManager::AccountManager()
       m_iPlayCount(PlayerPrefKey_PlayCount, Latest, 0, 0),
       m_iPlayEndCount(PlayerPrefKey_PlayEndCount, Latest, 0, 0) {
     if (!instance()) CreateAchievementRecord();
+    KeepWithinPlay();
     GuardRestores();
 }
 
-// A restore takes whatever play reads as its type, since every stored value is read within its bounds: a level within
-// today's table, a time within a stage. So a balance change refuses no backup. What is missing, of another type, or
-// no record of its class is damage.
+// What play can reach, whether a start reads it from the save or a restore from a backup: no count below none and none
+// past its cap, no time past a stage's. Spending refuses what it cannot pay, so the balance is never below none
+// either. A class's level and experience are read within its table by the class itself.
+void AccountManager::KeepWithinPlay() {
+    m_lPoint.KeepWithin(0, Point_Max);
+    m_iTotalKill.KeepWithin(0, Tatal_Kill_Max);
+    m_iPlayCount.KeepWithin(0, Count_Max);
+    m_iPlayEndCount.KeepWithin(0, Count_Max);
+    for (StageRecord& stage : m_Stages) {
+        stage.bestTime.KeepWithin(0, Tatal_Time_Max);
+        stage.bestKill.KeepWithin(0, Count_Max);
+        stage.totalTime.KeepWithin(0, Tatal_Time_Max);
+        stage.totalKill.KeepWithin(0, Count_Max);
+    }
+}
+
+// A restore takes whatever play reads as its type, since every stored value is read within its bounds: a count from
+// none to its cap, a level within today's table, a time within a stage. So a balance change refuses no backup. What is
+// missing, of another type, or no record of its class is damage.
 void AccountManager::GuardRestores() {
     for (std::size_t index = 0; index < ClassCount; ++index) {
         const auto kind = static_cast<Kind_Class>(index);
@@ -217,7 +231,7 @@ void AccountManager::ClearStage(int stage) {
 }
 
 float AccountManager::GetBestTime(int stageID) const {
-    return HasRecords(stageID) ? StageTime(m_Stages[stageID - 1].bestTime.value()) : 0;
+    return HasRecords(stageID) ? m_Stages[stageID - 1].bestTime.value() : 0;
 }
 
 int AccountManager::GetBestKill(int stageID) const {
@@ -225,7 +239,7 @@ int AccountManager::GetBestKill(int stageID) const {
 }
 
 float AccountManager::GetTotalTime(int stageID) const {
-    return HasRecords(stageID) ? StageTime(m_Stages[stageID - 1].totalTime.value()) : 0;
+    return HasRecords(stageID) ? m_Stages[stageID - 1].totalTime.value() : 0;
 }
 
 void AccountManager::SetBestTime(int stageID, float time) {
@@ -238,11 +252,11 @@ void AccountManager::SetBestKill(int stageID, int kill) {
 
 void AccountManager::AddTotalTime(int stageID, float time) {
     if (!HasRecords(stageID)) return;
-    m_Stages[stageID - 1].totalTime.SetValue(std::min(Tatal_Time_Max, GetTotalTime(stageID) + time));
+    m_Stages[stageID - 1].totalTime.SetValue(GetTotalTime(stageID) + time);
 }
 
 void AccountManager::AddTotalKill(int kill) {
-    m_iTotalKill.SetValue(std::min(Tatal_Kill_Max, SaturatingSum(GetTotalKill(), kill)));
+    m_iTotalKill.SetValue(SaturatingSum(GetTotalKill(), kill));
     Zentri::Leaderboards::SubmitScore(TOTAL_KILL, GetTotalKill());
 }
 

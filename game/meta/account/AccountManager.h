@@ -59,7 +59,7 @@ public:
     bool IsClearedStage(int stage) const { return m_iClearStage.value() >= stage; }
     void ClearStage(int stage);
 
-    // Stages 1 and 2 have records. Any other reads 0 and stores nothing.
+    // Stages 1 and 2 have records. Any other reads 0 and stores nothing. A total stops at its cap.
     float GetBestTime(int stageID) const;
     int GetBestKill(int stageID) const;
     float GetTotalTime(int stageID) const;
@@ -115,6 +115,7 @@ private:
 
     bool HasRecords(int stageID) const { return stageID >= 1 && stageID <= std::ssize(m_Stages); }
     static void CreateAchievementRecord();
+    void KeepWithinPlay();
     void GuardRestores();
 
     Zentri::CloudObEncInt m_iCurrentLanguage;

@@ -70,7 +70,7 @@ int ClassManager::User_Class::Progress() const {
 }
 
 void ClassManager::User_Class::SetProgress(int progress) {
-    if (ClassProgressInfo* record = RecordOf(Class)) record->Progress = progress;
+    if (ClassProgressInfo* record = RecordOf(Class)) record->Progress = std::clamp(progress, 0, FullProgress);
 }
 
 int ClassManager::User_Class::CurrentPrice() const {

@@ -69,6 +69,7 @@ public:
         int Level() const;
         void SetLevel(int level);
         int Progress() const;
+        // Experience past a full level waits there for the level's price, and is stored as a full level.
         void SetProgress(int progress);
         bool IsLearn() const { return Level() > 0; }
         bool IsMaster() const { return Level() >= Level_Max; }

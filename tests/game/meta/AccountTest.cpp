@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 #include "framework/services/ServiceComponents.h"
 #include "framework/services/cloud/CloudManager.h"
@@ -29,6 +31,7 @@ using Kind_Class = ClassManager::Kind_Class;
 using ResearchKind = ResearchManager::ResearchKind;
 using testing::ElementsAre;
 using Testing::ReadFile;
+using Values = Platform::CloudFile::Values;
 using Zentri::CloudManager;
 
 AccountManager& Saved() {
@@ -164,7 +167,57 @@ protected:
     }
 
     void InNewProcess(const std::function<void()>& play) { EXPECT_EQ(Status(Launch(play)), 0); }
+
+    void LoadTables() { Load("- {base: ./tables/Classes}\n- {base: ./tables/Research}"); }
+
+    // Games from now on back up to m_Synced and read levels within the class and research tables, which they load
+    // with LoadTables. The backup there is of an account played with levels within the tables, and m_Synced's file
+    // "shown" holds what that account shows.
+    Values BackUpPlayed() {
+        m_Settings.Set("cloudDir", m_Synced.Path());
+        for (const char* table : {"Classes", "Research"}) {
+            const std::string name = fmt::format("tables/{}.yaml", table);
+            m_Folder.Write(name, ReadFile(Testing::SourcePath("assets/scene/" + name)));
+        }
+        RegisterProgressComponents();
+        InNewProcess([&] {
+            LoadTables();
+            Play();
+            for (int kind = 0; auto* record = Saved().SavedClassProgressInfo(Kind_Class(kind)); ++kind) {
+                record->Level = 1;
+            }
+            for (int kind = 0; auto* record = Saved().GetResearch(ResearchKind(kind)); ++kind) record->Level = 2;
+            m_Synced.Write("shown", Progress());
+            CloudManager::SaveCloudConfirmed();
+            RunFrames();
+        });
+        return *Platform::CloudFile::Decode(ReadFile(m_Synced.Path() + "/backup.json"));
+    }
+
+    // A game with the tables and a balance of its own restores `values`, and then runs `check`.
+    void RestoreIn(const Values& values, const std::function<void()>& check) {
+        ASSERT_TRUE(Platform::CloudFile::Decode(*Platform::CloudFile::Encode(values)));
+        m_Synced.Write("backup.json", *Platform::CloudFile::Encode(values));
+        InNewProcess([&] {
+            LoadTables();
+            Saved().SetPoint(4700);
+            check();
+        });
+    }
+
+    std::vector<Zentri::RESULT_CODE> Restore() {
+        std::vector<Zentri::RESULT_CODE> results;
+        CloudManager::LoadCloud([&](Zentri::RESULT_CODE result) { results.push_back(result); });
+        RunFrames(2);
+        return results;
+    }
+
+    Testing::TemporaryFolder m_Synced;
 };
+
+std::string ClassRecord(Kind_Class kind, int level, int progress = 0) {
+    return Zentri::CloudData<ClassProgressInfo>::ToCloudString(ClassProgressInfo{kind, level, progress});
+}
 
 TEST_F(Account, ANewProcessReadsBackEveryValue) {
     InNewProcess([] {
@@ -323,8 +376,9 @@ TEST_F(Account, RecordsAndTheBalanceKeepToTheirBounds) {
     account.AddPoint(50);
     EXPECT_FALSE(account.ConsumePoint(51));
     EXPECT_TRUE(account.ConsumePoint(50));
+    // Nothing takes the balance below none.
     account.AddPoint(-5);
-    EXPECT_EQ(account.Point(), -5);
+    EXPECT_EQ(account.Point(), 0);
     account.SetPoint(INT64_MAX);
     account.AddPoint(1);
     EXPECT_EQ(account.Point(), INT64_MAX);
@@ -409,55 +463,9 @@ TEST_F(Account, ADamagedSaveGoesOnFromTheLastGoodCopy) {
     EXPECT_EQ(ReadFile(file + ".damaged-2"), R"({"ints": {}})");
 }
 
-// The backups below all carry a valid checksum. The damaged ones are refused whole, and the account stays as it was;
-// the others are read within the bounds that play keeps.
-TEST_F(Account, ARestoreRefusesOnlyWhatCannotBeReadAndReadsTheRestWithinItsBounds) {
-    const Testing::TemporaryFolder synced;
-    m_Settings.Set("cloudDir", synced.Path());
-    for (const char* table : {"Classes", "Research"}) {
-        const std::string name = fmt::format("tables/{}.yaml", table);
-        m_Folder.Write(name, ReadFile(Testing::SourcePath("assets/scene/" + name)));
-    }
-    RegisterProgressComponents();
-    const auto startWithTables = [this] { Load("- {base: ./tables/Classes}\n- {base: ./tables/Research}"); };
-    const Testing::TemporaryFolder noted;
-    InNewProcess([&] {
-        startWithTables();
-        Play();
-        // Levels within the tables.
-        for (int kind = 0; auto* record = Saved().SavedClassProgressInfo(Kind_Class(kind)); ++kind) record->Level = 1;
-        for (int kind = 0; auto* record = Saved().GetResearch(ResearchKind(kind)); ++kind) record->Level = 2;
-        noted.Write("progress", Progress());
-        CloudManager::SaveCloudConfirmed();
-        RunFrames();
-    });
-    const std::string backup = synced.Path() + "/backup.json";
-    const Platform::CloudFile::Values good = *Platform::CloudFile::Decode(ReadFile(backup));
-
-    using Values = Platform::CloudFile::Values;
-    const auto restoreOf = [&](const Values& values, const std::function<void()>& check) {
-        ASSERT_TRUE(Platform::CloudFile::Decode(*Platform::CloudFile::Encode(values)));
-        synced.Write("backup.json", *Platform::CloudFile::Encode(values));
-        InNewProcess([&] {
-            startWithTables();
-            Saved().SetPoint(4700);
-            check();
-        });
-    };
-    const auto results = [this] {
-        std::vector<Zentri::RESULT_CODE> results;
-        CloudManager::LoadCloud([&](Zentri::RESULT_CODE result) { results.push_back(result); });
-        RunFrames(2);
-        return results;
-    };
-    const auto classRecord = [](Kind_Class kind, int level) {
-        return Zentri::CloudData<ClassProgressInfo>::ToCloudString(ClassProgressInfo{kind, level, 0});
-    };
-    const auto researchRecord = [](int coolTimeLevel) {
-        ResearchInfo research;
-        research.CoolTime.Level = coolTimeLevel;
-        return Zentri::CloudData<ResearchInfo>::ToCloudString(research);
-    };
+// The backups below all carry a valid checksum. The damaged ones are refused whole, and the account stays as it was.
+TEST_F(Account, ARestoreRefusesOnlyWhatCannotBeRead) {
+    const Values good = BackUpPlayed();
 
     struct Damage {
         std::string what;
@@ -465,7 +473,7 @@ TEST_F(Account, ARestoreRefusesOnlyWhatCannotBeReadAndReadsTheRestWithinItsBound
     };
     std::vector<Damage> damaged = {
         {"another class's record",
-         [&](Values& values) { values["ClassProgress_Mage"] = classRecord(Kind_Class::Witch, 1); }},
+         [&](Values& values) { values["ClassProgress_Mage"] = ClassRecord(Kind_Class::Witch, 1); }},
         {"a record of another type",
          [](Values& values) { values["ClassProgress_Mage"] = values.at("RecordAchievement_"); }},
         {"a record that is no record", [](Values& values) { values["ResearchInfo"] = "not a record"; }},
@@ -480,63 +488,111 @@ TEST_F(Account, ARestoreRefusesOnlyWhatCannotBeReadAndReadsTheRestWithinItsBound
         SCOPED_TRACE(what);
         Values values = good;
         change(values);
-        restoreOf(values, [&] {
+        RestoreIn(values, [&] {
             const std::string before = Progress();
-            EXPECT_THAT(results(), ElementsAre(Zentri::RESULT_CODE::ERROR_UNKNOWN));
+            EXPECT_THAT(Restore(), ElementsAre(Zentri::RESULT_CODE::ERROR_UNKNOWN));
             EXPECT_EQ(Progress(), before);
         });
     }
 
-    const auto classLevel = [] { return ClassManager::instance()->GetClass(Kind_Class::Mage)->Level(); };
-    const auto belowTheTopClassLevel = [] {
+    // The same backup whole is taken.
+    RestoreIn(good, [&] {
+        EXPECT_THAT(Restore(), ElementsAre(Zentri::RESULT_CODE::SUCCESS));
+        EXPECT_EQ(Progress(), ReadFile(m_Synced.Path() + "/shown"));
+    });
+}
+
+// Whatever a save or a backup holds for a count, a level or a time, play reads it within what play can reach: the
+// lobby shows it so, and a board is sent it so. A backup that holds such a value is taken.
+TEST_F(Account, EveryValueIsReadWithinWhatPlayReachesFromASaveAndABackup) {
+    const Values good = BackUpPlayed();
+
+    const auto number = [](auto read) { return [read] { return fmt::format("{}", read()); }; };
+    const auto mage = [] {
         const ClassManager::User_Class& row = *ClassManager::instance()->GetClass(Kind_Class::Mage);
-        return row.Level_Max - row.Level();
+        return fmt::format("{}, experience {}", row.IsMaster() ? "mastered" : fmt::format("level {}", row.Level()),
+                           row.Progress());
     };
-    const auto belowTheTopResearchLevel = [] {
+    const auto research = [] {
         const ResearchManager::ResearchInfo& row =
             *ResearchManager::instance()->GetResearchInfo(ResearchKind::CoolTime);
-        return row.MaxLevel - row.Level();
+        return row.Level() == row.MaxLevel ? std::string("at the top") : fmt::format("level {}", row.Level());
+    };
+    // The total that the next run sends to its board, with what the board then holds.
+    const auto boardOfKills = [&] {
+        std::filesystem::remove(m_Synced.Path() + "/leaderboards.json");
+        Saved().AddTotalKill(0);
+        RunFrames();
+        const Values boards = *Platform::CloudFile::Decode(ReadFile(m_Synced.Path() + "/leaderboards.json"));
+        return fmt::format("{}, board {}", Saved().GetTotalKill(), std::get<std::int64_t>(boards.at("Total kills")));
+    };
+    const auto researchRecord = [](int coolTimeLevel) {
+        ResearchInfo research;
+        research.CoolTime.Level = coolTimeLevel;
+        return Zentri::CloudData<ResearchInfo>::ToCloudString(research);
     };
     const float huge = std::numeric_limits<float>::max();
     const struct {
         const char* what;
-        std::function<void(Values&)> change;
-        std::function<double()> read;
-        double expected;
-    } readWithinBounds[] = {
-        {"a class level past the table",
-         [&](Values& values) { values["ClassProgress_Mage"] = classRecord(Kind_Class::Mage, 999); },
-         belowTheTopClassLevel, 0},
-        {"the lowest class level",
-         [&](Values& values) { values["ClassProgress_Mage"] = classRecord(Kind_Class::Mage, INT_MIN); }, classLevel, 0},
-        {"a research level past the table", [&](Values& values) { values["ResearchInfo"] = researchRecord(999); },
-         belowTheTopResearchLevel, 0},
-        {"a best time past any stage", [&](Values& values) { values["BestTime_1"] = huge; },
-         [] { return Saved().GetBestTime(1); }, 6000},
-        {"a best time that is no number", [](Values& values) { values["BestTime_2"] = std::nanf(""); },
-         [] { return Saved().GetBestTime(2); }, 0},
-        {"a total time below none", [&](Values& values) { values["TotalTime_1"] = -huge; },
-         [] { return Saved().GetTotalTime(1); }, 0},
-        {"a negative balance, which spending can leave", [](Values& values) { values["Point"] = std::int64_t(-5); },
-         [] { return static_cast<double>(Saved().Point()); }, -5},
-        {"a negative count", [](Values& values) { values["PlayCount"] = -1; },
-         [] { return static_cast<double>(Saved().PlayCount()); }, -1},
+        std::string key;
+        Platform::CloudVariable::Value stored;
+        std::function<std::string()> read;
+        std::string shown;
+    } cases[] = {
+        {"a negative balance, which no spend leaves", "Point", std::int64_t(-5), number([] { return Saved().Point(); }),
+         "0"},
+        {"the lowest balance", "Point", INT64_MIN, number([] { return Saved().Point(); }), "0"},
+        {"the highest balance", "Point", INT64_MAX, number([] { return Saved().Point(); }), "9223372036854775807"},
+        {"a negative total kill", "TotalKill_", std::int64_t(-100), boardOfKills, "0, board 0"},
+        {"the highest total kill", "TotalKill_", INT64_MAX, boardOfKills,
+         "9223372036854775807, board 9223372036854775807"},
+        {"a negative best kill", "BestKill_1", -100, number([] { return Saved().GetBestKill(1); }), "0"},
+        {"the lowest best kill", "BestKill_2", INT_MIN, number([] { return Saved().GetBestKill(2); }), "0"},
+        {"the highest best kill", "BestKill_2", INT_MAX, number([] { return Saved().GetBestKill(2); }), "2147483647"},
+        {"a negative play count", "PlayCount", -1, number([] { return Saved().PlayCount(); }), "0"},
+        {"the highest play count", "PlayCount", INT_MAX, number([] { return Saved().PlayCount(); }), "2147483647"},
+        {"the lowest count of finished runs", "PlayEndCount", INT_MIN, number([] { return Saved().PlayEndCount(); }),
+         "0"},
+        {"a negative class level", "ClassProgress_Mage", ClassRecord(Kind_Class::Mage, -5), mage,
+         "level 0, experience 0"},
+        {"the lowest class level", "ClassProgress_Mage", ClassRecord(Kind_Class::Mage, INT_MIN), mage,
+         "level 0, experience 0"},
+        {"a class level past the table", "ClassProgress_Mage", ClassRecord(Kind_Class::Mage, 999), mage,
+         "mastered, experience 0"},
+        {"negative experience", "ClassProgress_Mage", ClassRecord(Kind_Class::Mage, 1, -50), mage,
+         "level 1, experience 0"},
+        {"experience past a level", "ClassProgress_Mage", ClassRecord(Kind_Class::Mage, 1, 130), mage,
+         "level 1, experience 100"},
+        {"a research level past the table", "ResearchInfo", researchRecord(999), research, "at the top"},
+        {"a best time past any stage", "BestTime_1", huge, number([] { return Saved().GetBestTime(1); }), "6000"},
+        {"a best time that is no number", "BestTime_2", std::nanf(""), number([] { return Saved().GetBestTime(2); }),
+         "0"},
+        {"a total time below none", "TotalTime_1", -huge, number([] { return Saved().GetTotalTime(1); }), "0"},
     };
-    for (const auto& [what, change, read, expected] : readWithinBounds) {
+    for (const auto& [what, key, stored, read, shown] : cases) {
         SCOPED_TRACE(what);
         Values values = good;
-        change(values);
-        restoreOf(values, [&] {
-            EXPECT_THAT(results(), ElementsAre(Zentri::RESULT_CODE::SUCCESS));
-            EXPECT_EQ(read(), expected);
+        values[key] = stored;
+        RestoreIn(values, [&] {
+            EXPECT_THAT(Restore(), ElementsAre(Zentri::RESULT_CODE::SUCCESS));
+            EXPECT_EQ(read(), shown) << "after a restore";
+        });
+
+        // A save that holds the value alone, read as a game starts.
+        Zentri::EncryptPrefs::DeleteAll();
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, Platform::CloudDate>) {
+                    Zentri::EncryptPrefs::Set<std::decay_t<decltype(value)>>(key, value);
+                }
+            },
+            stored);
+        Zentri::EncryptPrefs::Save();
+        InNewProcess([&] {
+            LoadTables();
+            EXPECT_EQ(read(), shown) << "after a start";
         });
     }
-
-    // The same backup whole is taken.
-    restoreOf(good, [&] {
-        EXPECT_THAT(results(), ElementsAre(Zentri::RESULT_CODE::SUCCESS));
-        EXPECT_EQ(Progress(), ReadFile(noted.Path() + "/progress"));
-    });
 }
 
 TEST_F(Account, TheFunnelsMakeUpForStepsMissedBeforeTheServiceWasReady) {

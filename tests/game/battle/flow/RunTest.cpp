@@ -214,6 +214,13 @@ TEST_F(RunFlow, ExperienceFollowsTheRunsLengthUpToItsCap) {
     EXPECT_EQ(rookie.Level(), 2);
     EXPECT_EQ(rookie.Progress(), 0);
 
+    // Short of points the class waits at a full level, and its record holds no more than that.
+    AccountManager::instance()->SetPoint(0);
+    rookie.SetProgress(95);
+    Battle().ApplyExp();
+    EXPECT_EQ(rookie.Level(), 2);
+    EXPECT_EQ(AccountManager::instance()->SavedClassProgressInfo(rookie.Class)->Progress, 100);
+
     rookie.SetLevel(rookie.Level_Max);
     rookie.SetProgress(50);
     EXPECT_FALSE(Battle().ApplyExp());
