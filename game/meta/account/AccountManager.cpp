@@ -126,6 +126,8 @@ void AccountManager::KeepWithinPlay() {
     m_iTotalKill.KeepWithin(0, Tatal_Kill_Max);
     m_iPlayCount.KeepWithin(0, Count_Max);
     m_iPlayEndCount.KeepWithin(0, Count_Max);
+    // The highest stage cleared, or none; every stage with records can be cleared.
+    m_iClearStage.KeepWithin(0, static_cast<int>(std::ssize(m_Stages)));
     for (StageRecord& stage : m_Stages) {
         stage.bestTime.KeepWithin(0, Tatal_Time_Max);
         stage.bestKill.KeepWithin(0, Count_Max);
