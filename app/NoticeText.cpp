@@ -16,7 +16,7 @@ struct Wording {
 constexpr Wording Wordings[] = {
     {"NOTICE_ANOTHER_GAME", true},    {"NOTICE_FOLDER_NOT_WRITABLE", true}, {"NOTICE_SAVING_STOPPED", false},
     {"NOTICE_SAVING_RESUMED", false}, {"NOTICE_SAVE_SET_ASIDE", true},      {"NOTICE_SAVE_RESTORED", false},
-    {"NOTICE_SAVE_UNREADABLE", true},
+    {"NOTICE_SAVE_UNREADABLE", true}, {"NOTICE_SAVE_LOST", true},
 };
 static_assert(std::size(Wordings) == static_cast<std::size_t>(Platform::NoticeKind::Count));
 

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/components/ChildMaker.h"
 #include "framework/core/text/Format.h"
+#include "framework/interface/screen/UICanvasSafeArea.h"
 #include "game/battle/common/Util.h"
 #include "platform/desktop/CardVideo.h"
 
@@ -29,6 +31,9 @@ constexpr std::string_view ZeroWidthSpace = "\u200b";
 
 // Between the leaderboard's panel and the screen's edges, above and below.
 constexpr float LeaderboardMargin = 40;
+
+// The least time between two showings of the full notice while saving keeps failing.
+constexpr double SavingNoticeRepeat = 60;
 
 }  // namespace
 
@@ -75,9 +80,14 @@ void OverlayPresenter::Describe(Engine::Description& d) {
     d.Required("Scores", m_Scores);
     d.Required("NoScore", m_NoScore);
     d.Required("Toasts", m_Toasts);
+    d.Required("Notices", m_Notices);
+    d.Required("SavingLine", m_SavingLine);
     d.Required("Notice", m_Notice);
     d.Required("NoticeMotion", m_NoticeMotion);
     d.Required("NoticeText", m_NoticeText);
+    d.Required("TopOverGame", m_TopOverGame);
+    d.Required("TopOverWindows", m_TopOverWindows);
+    d.Required("BandBelow", m_BandBelow);
     d.Handler("OnClickClose", &OverlayPresenter::OnClickClose);
 }
 
@@ -87,6 +97,7 @@ void OverlayPresenter::OnFrame() {
     if (m_Leaderboard->IsActive()) FitScoreList();
     if (const auto toast = std::exchange(m_Overlays->toast, std::nullopt)) ShowToast(*toast);
     ShowNotices();
+    PlaceNotices();
     TakeKeysWhileCovering();
 }
 
@@ -135,9 +146,9 @@ void OverlayPresenter::ShowToast(Overlays::Toast toast) {
 // one true.
 void OverlayPresenter::ShowNotices() {
     for (Platform::PlayerNotice& notice : Platform::TakeNotices()) {
+        if (!IsToBeShown(notice)) continue;
         if (m_Notice->IsActive() && Platform::SameSubject(m_ShownNotice, notice)) {
-            m_ShownNotice = std::move(notice);
-            m_NoticeText->SetText(NoticeText(m_ShownNotice, ZeroWidthSpace));
+            Show(std::move(notice));
             m_NoticeMotion->SetTrigger("Renew");
             continue;
         }
@@ -145,11 +156,45 @@ void OverlayPresenter::ShowNotices() {
                       [&](const Platform::PlayerNotice& older) { return Platform::SameSubject(older, notice); });
         m_WaitingNotices.push_back(std::move(notice));
     }
+    m_SavingLine->SetActive(m_SavingFails);
     if (m_WaitingNotices.empty() || m_Notice->IsActive()) return;
-    m_ShownNotice = std::move(m_WaitingNotices.front());
+    Show(std::move(m_WaitingNotices.front()));
     m_WaitingNotices.pop_front();
-    m_NoticeText->SetText(NoticeText(m_ShownNotice, ZeroWidthSpace));
     m_Notice->SetActive(true);
+}
+
+// Saving that starts to fail is always told, and so is saving that works again. A change that fails to save after that
+// is told again only once the notice has gone, and a minute after it last came, since the line says it all the while.
+bool OverlayPresenter::IsToBeShown(const Platform::PlayerNotice& notice) {
+    using Platform::NoticeKind;
+    if (notice.kind == NoticeKind::SavingResumed) m_SavingFails = false;
+    if (notice.kind != NoticeKind::SavingStopped) return true;
+    if (!std::exchange(m_SavingFails, true)) return true;
+    const bool saysItAlready = (m_Notice->IsActive() && m_ShownNotice.kind == NoticeKind::SavingStopped) ||
+                               std::ranges::any_of(m_WaitingNotices, [](const auto& waiting) {
+                                   return waiting.kind == NoticeKind::SavingStopped;
+                               });
+    return !saysItAlready && Engine::Time::PreciseRealNow() - m_SavingNoticeShownAt >= SavingNoticeRepeat;
+}
+
+void OverlayPresenter::Show(Platform::PlayerNotice notice) {
+    m_ShownNotice = std::move(notice);
+    m_NoticeText->SetText(NoticeText(m_ShownNotice, ZeroWidthSpace));
+    if (m_ShownNotice.kind == Platform::NoticeKind::SavingStopped)
+        m_SavingNoticeShownAt = Engine::Time::PreciseRealNow();
+}
+
+// Over the game, the notices lie where neither the lobby nor a run has anything to press or read. A window has no such
+// place, so they rise above it, and it leaves them the band they take.
+void OverlayPresenter::PlaceNotices() {
+    const bool overWindows = Zentri::UICanvasSafeArea::IsBelowOverlayOnShow();
+    const float top = overWindows ? m_TopOverWindows : m_TopOverGame;
+    if (m_Notices->AnchoredPosition().y != -top) m_Notices->SetAnchoredPosition({0, -top});
+    const bool showing = m_SavingLine->IsActive() || m_Notice->IsActive();
+    const Engine::Rect notices = m_Notices->ScreenRect();
+    const float pixelsPerUnit = notices.width / std::max(m_Notices->Size().x, 1.0f);
+    Zentri::UICanvasSafeArea::SetOverlayBand(
+        overWindows && showing ? Engine::Screen::Size().y - notices.y + m_BandBelow * pixelsPerUnit : 0);
 }
 
 void OverlayPresenter::TakeKeysWhileCovering() {

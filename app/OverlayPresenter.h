@@ -12,6 +12,7 @@
 namespace Engine {
 class Animator;
 class Image;
+class RectTransform;
 class ScrollView;
 class Sprite;
 class Text;
@@ -47,7 +48,9 @@ private:
 
 // Draws what the desktop's services show over the game, and plays the video card in the engine's real time. The card
 // and the leaderboard take all input while they are open. The machine's notices are shown in the player's language, one
-// at a time and one of a subject, and take no input at all.
+// at a time and one of a subject, and take no input at all. While saving fails a line says so, and the full notice
+// comes back for a change that fails to save once the last has gone, at most once a minute of real time. They lie
+// over the game where it shows no button, gauge or text, or, while a window is open, in a band that it leaves them.
 class OverlayPresenter : public Engine::Component {
 public:
     // Beside the scene, so that every scene has it and a reload keeps it.
@@ -64,6 +67,9 @@ private:
     void FitScoreList();
     void ShowToast(Platform::Overlays::Toast toast);
     void ShowNotices();
+    bool IsToBeShown(const Platform::PlayerNotice& notice);
+    void Show(Platform::PlayerNotice notice);
+    void PlaceNotices();
     void TakeKeysWhileCovering();
 
     std::shared_ptr<Platform::Overlays> m_Overlays;
@@ -77,6 +83,8 @@ private:
     Engine::Handle<Engine::SceneObject> m_NoScore;
     // Has a child named after each toast.
     Engine::Handle<Engine::SceneObject> m_Toasts;
+    Engine::Handle<Engine::RectTransform> m_Notices;
+    Engine::Handle<Engine::SceneObject> m_SavingLine;
     // One notice at a time, each until it is read.
     Engine::Handle<Engine::SceneObject> m_Notice;
     Engine::Handle<Engine::Animator> m_NoticeMotion;
@@ -84,6 +92,14 @@ private:
     Platform::PlayerNotice m_ShownNotice;
     // Oldest first, none of the shown notice's subject, and one of each other.
     std::deque<Platform::PlayerNotice> m_WaitingNotices;
+    bool m_SavingFails = false;
+    // In real time.
+    double m_SavingNoticeShownAt = 0;
+    // From the top of the safe area to the notices' top, over the game and over a window; and below them, what a window
+    // leaves free besides their own height.
+    float m_TopOverGame = 0;
+    float m_TopOverWindows = 0;
+    float m_BandBelow = 0;
 };
 
 }  // namespace App

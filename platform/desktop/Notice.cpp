@@ -26,7 +26,7 @@ void Notice(const std::string& message) {
 }
 
 void Notice(NoticeKind kind, const std::string& detail, const std::string& message) {
-    Notice(message);
+    if (!message.empty()) Notice(message);
     const PlayerNotice notice{kind, detail};
     const std::lock_guard lock(s_Lock);
     std::erase_if(s_Waiting, [&](const PlayerNotice& older) { return SameSubject(older, notice); });

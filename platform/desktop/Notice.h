@@ -10,11 +10,13 @@ namespace Platform {
 enum class NoticeKind {
     AnotherGame,        // another game holds the data folder; the detail is the folder
     FolderNotWritable,  // the data folder cannot be written; the folder
-    SavingStopped,      // progress is not being saved; why, for the developer alone
+    SavingStopped,      // progress is not being saved, left when saving starts to fail and by each change that fails to
+                        // save after; why, for the developer alone
     SavingResumed,      // progress is being saved again
-    SaveSetAside,       // a damaged save was set aside; the path it has now
-    SaveRestored,       // the game goes on from the last good copy of a damaged save
-    SaveUnreadable,     // a save that may be whole cannot be read or checked, so the game did not start; the file
+    SaveSetAside,  // the game goes on from the last good save, and the damaged copy was set aside; the path it has now
+    SaveRestored,  // the game goes on from the last good copy of a save that is missing
+    SaveUnreadable,  // a save that may be whole cannot be read or checked, so the game did not start; the file
+    SaveLost,        // no copy of the save could be read, so progress starts anew; the folder that keeps them
     Count
 };
 
@@ -32,7 +34,7 @@ bool SameSubject(const PlayerNotice& a, const PlayerNotice& b);
 // For the developer: the message goes to stderr alone.
 void Notice(const std::string& message);
 // For the player as well: the English message goes to stderr, and the notice waits for the game to show it. Any thread
-// may leave one.
+// may leave one. An empty message leaves stderr alone, for a notice that stderr has heard already.
 void Notice(NoticeKind kind, const std::string& detail, const std::string& message);
 // The notices left since the last call, oldest first, one of a subject.
 std::vector<PlayerNotice> TakeNotices();

@@ -209,9 +209,9 @@ std::map<int, std::string> CopiesAside(const std::string& file) {
     return copies;
 }
 
-// A file that someone removed meanwhile needs no setting aside. Only copies that this names are ever removed, and of
-// those the newest are kept.
-void SetAside(const std::string& file) {
+// The name the file has now; empty when someone removed it meanwhile, since it then needs no setting aside. Only
+// copies that this names are ever removed, and of those the newest are kept.
+std::string SetAside(const std::string& file) {
     std::map<int, std::string> copies = CopiesAside(file);
     std::string aside;
     // A link that leads nowhere is a name taken all the same.
@@ -222,20 +222,22 @@ void SetAside(const std::string& file) {
     }
     std::error_code error;
     fs::rename(file, aside, error);
-    if (error == std::errc::no_such_file_or_directory && !fs::exists(fs::symlink_status(file))) return;
+    if (error == std::errc::no_such_file_or_directory && !fs::exists(fs::symlink_status(file))) return {};
     if (error) throw fs::filesystem_error("cannot set aside " + file, file, aside, error);
-    Notice(NoticeKind::SaveSetAside, aside, fmt::format("{} is damaged, and was set aside as {}", file, aside));
+    Notice(fmt::format("{} is damaged, and was set aside as {}", file, aside));
     while (copies.size() >= KeptAside) {
         fs::remove(copies.begin()->second, error);
         copies.erase(copies.begin());
     }
+    return aside;
 }
 
 }  // namespace
 
 // A file without a digest beside a last good copy was put there by someone or something else, and is damage. Alone in
 // its folder it is a first start or an import, and is read as it stands. When prefs.json verifies it is newer than the
-// copy, or as new, since it is written first.
+// copy, or as new, since it is written first. The player hears once of what the start found: where the game goes on
+// from, and where what was damaged is kept.
 PreferenceFile::PreferenceFile(const std::string& folder)
     : m_File(folder + "/prefs.json"), m_BackupFile(m_File + ".bak") {
     using enum Copy::State;
@@ -245,16 +247,25 @@ PreferenceFile::PreferenceFile(const std::string& folder)
         return;
     }
     Copy backup = ReadCopy(m_BackupFile);
-    if (backup.state == Damaged) SetAside(m_BackupFile);
+    std::string aside = backup.state == Damaged ? SetAside(m_BackupFile) : "";
     if (main.state == Unsigned && backup.state != Verified) {
         m_Values = std::move(main.values);
+        if (!aside.empty()) Notice(NoticeKind::SaveSetAside, aside, "going on from the last good save, " + m_File);
         return;
     }
-    if (main.state != Missing) SetAside(m_File);
+    if (std::string mainAside = main.state != Missing ? SetAside(m_File) : ""; !mainAside.empty()) {
+        aside = std::move(mainAside);
+    }
     if (backup.state == Verified || backup.state == Unsigned) {
         m_Values = std::move(backup.values);
-        Notice(NoticeKind::SaveRestored, {}, "going on from the last good save, " + m_BackupFile);
+        Notice(aside.empty() ? NoticeKind::SaveRestored : NoticeKind::SaveSetAside, aside,
+               "going on from the last good save, " + m_BackupFile);
         m_Changed = true;
+    } else if (!aside.empty()) {
+        Notice(
+            NoticeKind::SaveLost, folder,
+            fmt::format("no copy of the save could be read, so progress starts anew; the damaged ones are kept in {}",
+                        folder));
     }
 }
 
@@ -286,17 +297,20 @@ std::string PreferenceFile::GetString(const std::string& key, const std::string&
 }
 
 void PreferenceFile::DeleteKey(const std::string& key) {
-    if (m_Values.erase(key) > 0) m_Changed = true;
+    if (m_Values.erase(key) > 0) Change();
 }
 
 void PreferenceFile::DeleteAll() {
-    if (!m_Values.empty()) m_Changed = true;
+    if (!m_Values.empty()) Change();
     m_Values.clear();
 }
 
 // A file that its reader would refuse is never written, so a save over the bound fails as one on a full disk does.
+// While saving fails, every frame tries again; the player hears when it starts to fail, and of each change that is
+// lost with it, but stderr only once.
 bool PreferenceFile::Save() {
     if (!m_Changed) return true;
+    const bool changedSinceTry = std::exchange(m_ChangedSinceTry, false);
     try {
         const std::string bytes = Encode(m_Values);
         if (bytes.size() > LargestFile) {
@@ -310,6 +324,8 @@ bool PreferenceFile::Save() {
         if (!std::exchange(m_Failing, true)) {
             Notice(NoticeKind::SavingStopped, error.what(),
                    fmt::format("progress is not being saved: {}. The last save is intact.", error.what()));
+        } else if (changedSinceTry) {
+            Notice(NoticeKind::SavingStopped, error.what(), {});
         }
         return false;
     }
@@ -329,7 +345,12 @@ void PreferenceFile::Set(const std::string& key, Value value) {
     const auto entry = m_Values.find(key);
     if (entry != m_Values.end() && entry->second == value) return;
     m_Values.insert_or_assign(key, std::move(value));
+    Change();
+}
+
+void PreferenceFile::Change() {
     m_Changed = true;
+    m_ChangedSinceTry = true;
 }
 
 }  // namespace Platform

@@ -46,11 +46,14 @@ private:
     template <class T>
     T Get(const std::string& key, const T& fallback) const;
     void Set(const std::string& key, Value value);
+    void Change();
 
     std::string m_File;
     std::string m_BackupFile;
     Values m_Values;
     bool m_Changed = false;
+    // Since the last try to save, which tells a change that is lost from a try again of one that the player heard of.
+    bool m_ChangedSinceTry = false;
     bool m_Failing = false;
 };
 

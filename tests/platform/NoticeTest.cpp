@@ -6,7 +6,7 @@ namespace Platform {
 namespace {
 
 // Notices wait one of a subject, the newest in the older's stead, so a disk that keeps failing and recovering leaves
-// the state it ended in. Two damaged files set aside are two things to tell.
+// the state it ended in. Two damaged files set aside are two things to tell. An empty message is the player's alone.
 TEST(Notice, TheNewestOfASubjectReplacesTheOlderWhileItWaits) {
     TakeNotices();
     for (int flap = 0; flap < 100; ++flap) {
@@ -25,6 +25,12 @@ TEST(Notice, TheNewestOfASubjectReplacesTheOlderWhileItWaits) {
     };
     EXPECT_EQ(TakeNotices(), expected);
     EXPECT_TRUE(TakeNotices().empty());
+
+    testing::internal::CaptureStderr();
+    Notice(NoticeKind::SavingStopped, "No space left on device", {});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const std::vector<PlayerNotice> quiet = {{NoticeKind::SavingStopped, "No space left on device"}};
+    EXPECT_EQ(TakeNotices(), quiet);
 }
 
 }  // namespace

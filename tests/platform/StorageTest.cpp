@@ -223,12 +223,14 @@ TEST_F(Storage, AMissingFileIsRestored) {
     EXPECT_THAT(ReadFile(file), HasSubstr("Points"));
 }
 
-// The names that the notices gave, and whether the game went on from the last good copy.
+// Whether the game went on from the last good copy or starts anew, and the name that each notice gave.
 std::string Told() {
     std::string told;
     for (const PlayerNotice& notice : TakeNotices()) {
-        told += notice.kind == NoticeKind::SaveSetAside ? "aside " + notice.detail.substr(notice.detail.rfind('/') + 1)
+        const std::string name = notice.detail.substr(notice.detail.rfind('/') + 1);
+        told += notice.kind == NoticeKind::SaveSetAside   ? "restored, aside " + name
                 : notice.kind == NoticeKind::SaveRestored ? "restored"
+                : notice.kind == NoticeKind::SaveLost     ? "anew, kept in " + name
                                                           : "other";
         told += ';';
     }
@@ -263,7 +265,7 @@ TEST_F(Storage, AnyFlippedBitIsFoundAndCostsNothing) {
         folder.Write("prefs.json", damaged);
 
         PreferenceFile loaded = Open();
-        ASSERT_EQ(Told(), "aside prefs.json.damaged-1;restored;") << "byte " << at << ", flip " << flip;
+        ASSERT_EQ(Told(), "restored, aside prefs.json.damaged-1;") << "byte " << at << ", flip " << flip;
         EXPECT_EQ(ReadFile(file + ".damaged-1"), damaged);
         ASSERT_TRUE(loaded.Save());
         EXPECT_EQ(ReadFile(file), good) << "byte " << at << ", flip " << flip;
@@ -299,7 +301,7 @@ TEST_F(Storage, TheDigestVouchesForTheValuesWhateverTheLayout) {
     changed.replace(changed.find(kind), kind.size(), "\"SelectedClassKind\": 17");
     folder.Write("prefs.json", changed);
     EXPECT_EQ(Open().GetInt("SelectedClassKind"), 16);
-    EXPECT_EQ(Told(), "aside prefs.json.damaged-1;restored;");
+    EXPECT_EQ(Told(), "restored, aside prefs.json.damaged-1;");
 }
 
 TEST_F(Storage, ASaveOfTheEarlierBuildLoads) {
@@ -344,7 +346,7 @@ TEST_F(Storage, AFileWithoutADigestIsDamageOnlyBesideAGoodCopy) {
     TakeNotices();
     folder.Write("prefs.json", R"({"ints": {}})");
     EXPECT_EQ(Open().GetInt("Points"), 4700);
-    EXPECT_EQ(Told(), "aside prefs.json.damaged-1;restored;");
+    EXPECT_EQ(Told(), "restored, aside prefs.json.damaged-1;");
     EXPECT_EQ(ReadFile(file + ".damaged-1"), R"({"ints": {}})");
 
     std::filesystem::remove(file + ".bak");
@@ -379,7 +381,8 @@ TEST_F(Storage, WhenBothCopiesAreDamagedBothAreKeptAndTheGameStartsEmpty) {
     TakeNotices();
     PreferenceFile store = Open();
     EXPECT_FALSE(store.HasKey("Points"));
-    EXPECT_EQ(Told(), "aside prefs.json.bak.damaged-1;aside prefs.json.damaged-1;");
+    EXPECT_EQ(Told(), "anew, kept in " + folder.Path().substr(folder.Path().rfind('/') + 1) + ";")
+        << "one notice of both files";
     store.SetInt("Points", 1);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(ReadFile(file + ".damaged-1"), good.substr(0, good.size() / 2));
@@ -410,7 +413,7 @@ TEST_F(Storage, WhatIsNoSaveIsSetAsideWithoutReadingIt) {
             return Open();
         }();
         EXPECT_EQ(store.GetInt("Points"), points);
-        EXPECT_EQ(Told(), fmt::format("aside prefs.json.damaged-{};restored;", points));
+        EXPECT_EQ(Told(), fmt::format("restored, aside prefs.json.damaged-{};", points));
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(Open().GetInt("Points"), points);
     }
@@ -540,7 +543,7 @@ TEST_F(Storage, ADamagedFileThatIsGoneBeforeItIsSetAsideNeedsNoSettingAside) {
     close(channel[0]);
     close(watch);
     EXPECT_EQ(failure, "");
-    EXPECT_EQ(Told(), "aside prefs.json.bak.damaged-1;");
+    EXPECT_EQ(Told(), "anew, kept in " + folder.Path().substr(folder.Path().rfind('/') + 1) + ";");
     EXPECT_THAT(files.List(folder.Path()), ElementsAre("prefs.json.bak.damaged-1"));
 }
 
@@ -562,6 +565,38 @@ TEST_F(Storage, AFullDiskIsReportedOnceAndLosesNothing) {
 
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(Open().GetInt("Points"), 6);
+}
+
+// The player hears when saving starts to fail and of each change lost after that, and never of a mere try again.
+TEST_F(Storage, EachChangeThatFailsToSaveIsToldAndStderrHearsOnce) {
+    SavePoints(5);
+    PreferenceFile store = Open();
+    TakeNotices();
+    std::vector<NoticeKind> told;
+    const auto tell = [&] {
+        for (const PlayerNotice& notice : TakeNotices()) told.push_back(notice.kind);
+        told.push_back(NoticeKind::Count);
+    };
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full;
+        store.SetString("Large", FullDisk::TooMuch);
+        EXPECT_FALSE(store.Save());
+        tell();
+        EXPECT_FALSE(store.Save());
+        tell();
+        store.SetInt("Points", 6);
+        EXPECT_FALSE(store.Save());
+        tell();
+        store.SetInt("Points", 6);
+        EXPECT_FALSE(store.Save());
+        tell();
+    }
+    EXPECT_TRUE(store.Save());
+    tell();
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 2) << "stopped, and saved again";
+    using enum NoticeKind;
+    EXPECT_THAT(told, ElementsAre(SavingStopped, Count, Count, SavingStopped, Count, Count, SavingResumed, Count));
 }
 
 TEST_F(Storage, AKillInTheMiddleOfAWriteLeavesTheOldSave) {

@@ -2,10 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Stacking.h"
 #include "engine/ui/Text.h"
 
 namespace Playtest {
@@ -27,6 +32,23 @@ bool IsBoundTo(const Engine::Component& component, std::string_view handler) {
     const auto* trigger = dynamic_cast<const Engine::EventTrigger*>(&component);
     return trigger && (trigger->OnClick.IsBoundTo(handler) || trigger->OnDown.IsBoundTo(handler) ||
                        trigger->OnUp.IsBoundTo(handler));
+}
+
+bool IsWithin(const Engine::SceneObject& object, const Engine::SceneObject& root) {
+    for (const Engine::SceneObject* at = &object; at; at = at->Parent()) {
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+// A button, a text or a gauge that is not faded out: what a cover must leave in sight. A plane that hears touches
+// anywhere, as a stick's does, is no button.
+bool MustBeSeen(const Engine::Surface& surface) {
+    if (surface.tint.a <= 0 || (surface.graphic && surface.graphic->GetColor().a <= 0)) return false;
+    if (surface.object->GetComponent<Engine::Selectable>()) return true;
+    if (const auto* text = dynamic_cast<const Engine::Text*>(surface.graphic)) return !text->GetText().empty();
+    const auto* image = dynamic_cast<const Engine::Image*>(surface.graphic);
+    return image && image->GetFill() != Engine::Image::Fill::None;
 }
 
 }  // namespace
@@ -56,6 +78,35 @@ std::vector<Engine::SceneObject*> FindButtons(const Engine::SceneObject& root, s
         if (component->IsActiveAndEnabled() && IsBoundTo(*component, handler)) buttons.push_back(&component->Owner());
     }
     return buttons;
+}
+
+// A scrim is a graphic over the whole screen that is not a touch plane, and what lies behind it is out of play.
+std::vector<std::string> CoveredBy(const Engine::SceneObject& cover) {
+    const std::vector<Engine::Surface> surfaces = Engine::StackSurfaces(Engine::StackFor::Drawing);
+    const Engine::Vector2 screen = Engine::Screen::Size();
+    std::vector<Engine::Rect> covers;
+    std::size_t inPlay = 0;
+    for (std::size_t at = 0; at < surfaces.size(); ++at) {
+        const Engine::Rect rect = Engine::RectTransform::Of(*surfaces[at].object).ScreenRect();
+        if (IsWithin(*surfaces[at].object, cover)) {
+            covers.push_back(rect);
+        } else if (surfaces[at].graphic && !surfaces[at].object->GetComponent<Engine::EventTrigger>() && rect.x <= 0 &&
+                   rect.y <= 0 && rect.Max().x >= screen.x && rect.Max().y >= screen.y) {
+            inPlay = at + 1;
+        }
+    }
+    std::vector<std::string> covered;
+    for (std::size_t at = inPlay; at < surfaces.size(); ++at) {
+        const Engine::Surface& surface = surfaces[at];
+        if (IsWithin(*surface.object, cover) || !MustBeSeen(surface)) continue;
+        const Engine::Rect rect = Engine::RectTransform::Of(*surface.object).ScreenRect();
+        const bool isCovered =
+            std::ranges::any_of(covers, [&](const Engine::Rect& each) { return Engine::Overlap(each, rect); });
+        if (isCovered && std::ranges::find(covered, surface.object->Path()) == covered.end()) {
+            covered.push_back(surface.object->Path());
+        }
+    }
+    return covered;
 }
 
 void Tap(Driver& driver, Engine::SceneObject& button) {

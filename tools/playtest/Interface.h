@@ -20,6 +20,10 @@ std::vector<std::string> TextsOnShow(const Engine::SceneObject& root);
 // The active buttons, toggles and other click listeners that are bound to `handler`.
 std::vector<Engine::SceneObject*> FindButtons(const Engine::SceneObject& root, std::string_view handler);
 
+// What the player could press, read or watch that the graphics on show under `cover` lie over: the active buttons,
+// texts and gauges (filled images) in front of the frontmost scrim, by path, each once.
+std::vector<std::string> CoveredBy(const Engine::SceneObject& cover);
+
 // Presses and releases the pointer on the button's centre. Throws when that stays off screen or covered.
 void Tap(Driver& driver, Engine::SceneObject& button);
 

@@ -36,6 +36,10 @@ void Expect(Driver&, Arguments& arguments, Answer&) {
     throw std::runtime_error(fmt::format("'{}' is not among [{}]", wanted, fmt::join(texts, " | ")));
 }
 
+void Covers(Driver&, Arguments& arguments, Answer& answer) {
+    answer["covered"] = CoveredBy(FindInterface(arguments.Word()));
+}
+
 void TapButton(Driver& driver, Arguments& arguments, Answer&) {
     const Engine::SceneObject& root = FindInterface(arguments.Word());
     const std::string handler = arguments.Word();
@@ -63,11 +67,8 @@ void Shot(Driver&, Arguments& arguments, Answer& answer) {
 }
 
 constexpr Command Commands[] = {
-    {"until", "PATH [SECONDS]", Until},
-    {"active", "PATH", Active},
-    {"texts", "PATH", Texts},
-    {"expect", "PATH TEXT...", Expect},
-    {"tap", "PATH HANDLER [N]", TapButton},
+    {"until", "PATH [SECONDS]", Until}, {"active", "PATH", Active}, {"texts", "PATH", Texts},
+    {"expect", "PATH TEXT...", Expect}, {"covers", "PATH", Covers}, {"tap", "PATH HANDLER [N]", TapButton},
     {"shot", "FILE...", Shot},
 };
 

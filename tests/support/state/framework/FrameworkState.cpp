@@ -2,6 +2,7 @@
 // and what a service sets once in a run.
 #include "framework/interface/focus/UIFocusWindow.h"
 #include "framework/interface/localization/StringLocalizer.h"
+#include "framework/interface/screen/UICanvasSafeArea.h"
 #include "framework/interface/screen/UICanvasScaler.h"
 #include "framework/interface/screen/UIEventManager.h"
 #include "framework/interface/sound/SoundManager.h"
@@ -31,7 +32,8 @@ bool RunState::Restore() {
         UIFocusWindow::onWindowFocused, UIFocusWindow::onWindowUnfocused, StringLocalizer::onLanguage,
         StringLocalizer::s_dicLocalStrings, StringLocalizer::s_lstBannedWords, StringLocalizer::s_DefaultFont,
         SoundObjectBase::s_settings, UIWideScreenScaler::onChangedOrientation, UIWideScreenScaler::onChangedResolution,
-        UIEventManager::onScreenOrientation, UIEventManager::onScreenResolution, UIEventManager::onInputEscape);
+        UIEventManager::onScreenOrientation, UIEventManager::onScreenResolution, UIEventManager::onInputEscape,
+        UICanvasSafeArea::s_fOverlayBand, UICanvasSafeArea::s_iBelowOverlayOnShow);
     RestoreBetweenTests(CloudManager::onLoadComplete, CloudManager::onSignedInChanged, CloudManager::onShowDialog,
                         CloudManager::s_isDataLoaded, CloudManager::callbackSignIn, CloudManager::callbackSaveCloud,
                         CloudManager::callbackLoadCloud, CloudValue::s_isInitialized, CloudValue::onInitialized);
