@@ -85,6 +85,12 @@ void OverlayPresenter::Describe(Engine::Description& d) {
     d.Required("Notice", m_Notice);
     d.Required("NoticeMotion", m_NoticeMotion);
     d.Required("NoticeText", m_NoticeText);
+    d.Required("NoticeFrame", m_NoticeFrame);
+    d.Required("NoticeIcon", m_NoticeIcon);
+    d.Field("WarningColor", m_WarningColor);
+    d.Required("WarningIcon", m_WarningIcon);
+    d.Field("GoodNewsColor", m_GoodNewsColor);
+    d.Required("GoodNewsIcon", m_GoodNewsIcon);
     d.Required("TopOverGame", m_TopOverGame);
     d.Required("TopOverWindows", m_TopOverWindows);
     d.Required("BandBelow", m_BandBelow);
@@ -180,6 +186,11 @@ bool OverlayPresenter::IsToBeShown(const Platform::PlayerNotice& notice) {
 void OverlayPresenter::Show(Platform::PlayerNotice notice) {
     m_ShownNotice = std::move(notice);
     m_NoticeText->SetText(NoticeText(m_ShownNotice, ZeroWidthSpace));
+    const bool isGoodNews = m_ShownNotice.kind == Platform::NoticeKind::SavingResumed;
+    const Engine::Color& color = isGoodNews ? m_GoodNewsColor : m_WarningColor;
+    m_NoticeFrame->SetBorderColor(color);
+    m_NoticeIcon->SetColor(color);
+    m_NoticeIcon->SetSprite(isGoodNews ? m_GoodNewsIcon : m_WarningIcon);
     if (m_ShownNotice.kind == Platform::NoticeKind::SavingStopped)
         m_SavingNoticeShownAt = Engine::Time::PreciseRealNow();
 }
@@ -193,8 +204,11 @@ void OverlayPresenter::PlaceNotices() {
     const bool showing = m_SavingLine->IsActive() || m_Notice->IsActive();
     const Engine::Rect notices = m_Notices->ScreenRect();
     const float pixelsPerUnit = notices.width / std::max(m_Notices->Size().x, 1.0f);
-    Zentri::UICanvasSafeArea::SetOverlayBand(
-        overWindows && showing ? Engine::Screen::Size().y - notices.y + m_BandBelow * pixelsPerUnit : 0);
+    const float band = overWindows && showing ? Engine::Screen::Size().y - notices.y + m_BandBelow * pixelsPerUnit : 0;
+    // While saving fails the band keeps the most that it took, so that the notice's coming back does not move a
+    // window's buttons under the player's thumb.
+    m_HeldBand = m_SavingFails ? std::max(m_HeldBand, band) : 0;
+    Zentri::UICanvasSafeArea::SetOverlayBand(std::max(m_HeldBand, band));
 }
 
 void OverlayPresenter::TakeKeysWhileCovering() {

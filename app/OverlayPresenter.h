@@ -88,6 +88,13 @@ private:
     // One notice at a time, each until it is read.
     Engine::Handle<Engine::SceneObject> m_Notice;
     Engine::Handle<Engine::Animator> m_NoticeMotion;
+    // A notice is a warning but for the one that saving works again.
+    Engine::Handle<Engine::Image> m_NoticeFrame;
+    Engine::Handle<Engine::Image> m_NoticeIcon;
+    Engine::Color m_WarningColor;
+    const Engine::Sprite* m_WarningIcon = nullptr;
+    Engine::Color m_GoodNewsColor;
+    const Engine::Sprite* m_GoodNewsIcon = nullptr;
     Engine::Handle<Engine::Text> m_NoticeText;
     Platform::PlayerNotice m_ShownNotice;
     // Oldest first, none of the shown notice's subject, and one of each other.
@@ -100,6 +107,7 @@ private:
     float m_TopOverGame = 0;
     float m_TopOverWindows = 0;
     float m_BandBelow = 0;
+    float m_HeldBand = 0;  // in pixels, while saving fails
 };
 
 }  // namespace App

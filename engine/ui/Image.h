@@ -27,6 +27,8 @@ public:
     // Gives the rectangle one unit for each pixel of the sprite.
     void SetNativeSize();
 
+    void SetBorderColor(const Color& color) { m_BorderColor = color; }
+
     Fill GetFill() const { return m_Fill; }
     float FillAmount() const { return m_FillAmount; }
     void SetFillAmount(float amount) { m_FillAmount = Clamp01(amount); }

@@ -174,8 +174,11 @@ TEST(Notices, CoverNoButtonGaugeOrTextOfTheResearchWindowOrARun) {
             game.Do("tap Lobby/WindowRoot/ResearchWindow OnClickResearchBuy\nwait 1");
             ASSERT_TRUE(NoticeIsOnShow(game));
             EXPECT_EQ(covered(), nlohmann::json::array()) << "the notice and the line over the window";
+            const auto window = [&] { return game.Do("rect Lobby/WindowRoot/ResearchWindow/Safe")["rect"]; };
+            const nlohmann::json withTheNotice = window();
             game.Do("wait 9");
             EXPECT_EQ(covered(), nlohmann::json::array()) << "the line alone";
+            EXPECT_EQ(window(), withTheNotice) << "the window stays where it was as the notice goes";
             game.Do("tap Lobby/WindowRoot/ResearchWindow OnClickClose\nwait 1");
             EXPECT_EQ(covered(), nlohmann::json::array()) << "the lobby";
 

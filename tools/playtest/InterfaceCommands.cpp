@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/render/Graphics.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/desktop/Disk.h"
 #include "tools/playtest/Command.h"
 #include "tools/playtest/Interface.h"
@@ -40,6 +41,11 @@ void Covers(Driver&, Arguments& arguments, Answer& answer) {
     answer["covered"] = CoveredBy(FindInterface(arguments.Word()));
 }
 
+void Place(Driver&, Arguments& arguments, Answer& answer) {
+    const Engine::Rect rect = Engine::RectTransform::Of(FindInterface(arguments.Word())).ScreenRect();
+    answer["rect"] = {rect.x, rect.y, rect.width, rect.height};
+}
+
 void TapButton(Driver& driver, Arguments& arguments, Answer&) {
     const Engine::SceneObject& root = FindInterface(arguments.Word());
     const std::string handler = arguments.Word();
@@ -67,8 +73,13 @@ void Shot(Driver&, Arguments& arguments, Answer& answer) {
 }
 
 constexpr Command Commands[] = {
-    {"until", "PATH [SECONDS]", Until}, {"active", "PATH", Active}, {"texts", "PATH", Texts},
-    {"expect", "PATH TEXT...", Expect}, {"covers", "PATH", Covers}, {"tap", "PATH HANDLER [N]", TapButton},
+    {"until", "PATH [SECONDS]", Until},
+    {"active", "PATH", Active},
+    {"texts", "PATH", Texts},
+    {"expect", "PATH TEXT...", Expect},
+    {"covers", "PATH", Covers},
+    {"tap", "PATH HANDLER [N]", TapButton},
+    {"rect", "PATH", Place},
     {"shot", "FILE...", Shot},
 };
 
