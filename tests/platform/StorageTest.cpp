@@ -369,6 +369,7 @@ TEST_F(Storage, WhatIsNoSaveIsSetAsideWithoutReadingIt) {
 // A configuration that asks for a provider that is not there leaves the crypto library without SHA-256. It is read
 // when the library starts, so the test runs again in a process of its own, which reports what it found.
 TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     folder.Write("prefs.json", EarlierSave);
     folder.Write("prefs.json.bak", EarlierSave);
@@ -380,11 +381,14 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
                .c_str(),
            1);
     const auto findings = [this] {
-        const Testing::TemporaryFolder empty;
-        PreferenceFile fresh(empty.Path());
-        fresh.SetInt("Points", 1);
-        std::string found = fresh.Save() ? "saved;" : "not saved;";
-        found += DesktopFiles("", empty.Path()).List(empty.Path()).empty() ? "nothing written;" : "written;";
+        std::string found;
+        {
+            const Testing::TemporaryFolder empty;
+            PreferenceFile fresh(empty.Path());
+            fresh.SetInt("Points", 1);
+            found = fresh.Save() ? "saved;" : "not saved;";
+            found += DesktopFiles("", empty.Path()).List(empty.Path()).empty() ? "nothing written;" : "written;";
+        }
         try {
             Open();
             found += "started;";
@@ -398,6 +402,8 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
         const bool kept = ReadFile(file) == EarlierSave && ReadFile(file + ".bak") == EarlierSave &&
                           files.List(folder.Path()) == std::vector<std::string>{"prefs.json", "prefs.json.bak"};
         std::fprintf(stderr, "%s%s\n", found.c_str(), kept ? "kept" : "changed");
+        // The process that ran the test again ends here, and its fixture with it, so it takes its folder along.
+        std::filesystem::remove_all(folder.Path());
         std::exit(0);
     };
     EXPECT_EXIT(findings(), testing::ExitedWithCode(0),
@@ -405,6 +411,7 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
                 "not saved;nothing written;stopped: cannot check .*/prefs.json: the crypto library cannot compute "
                 "SHA-256.*;kept");
     unsetenv("OPENSSL_CONF");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // What a start that ran as a user who may not read a file of mode 000 found. Root may read anything, so it runs in a
