@@ -369,7 +369,6 @@ TEST_F(Storage, WhatIsNoSaveIsSetAsideWithoutReadingIt) {
 // A configuration that asks for a provider that is not there leaves the crypto library without SHA-256. It is read
 // when the library starts, so the test runs again in a process of its own, which reports what it found.
 TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
-    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     folder.Write("prefs.json", EarlierSave);
     folder.Write("prefs.json.bak", EarlierSave);
@@ -402,7 +401,7 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
         const bool kept = ReadFile(file) == EarlierSave && ReadFile(file + ".bak") == EarlierSave &&
                           files.List(folder.Path()) == std::vector<std::string>{"prefs.json", "prefs.json.bak"};
         std::fprintf(stderr, "%s%s\n", found.c_str(), kept ? "kept" : "changed");
-        // The process that ran the test again ends here, and its fixture with it, so it takes its folder along.
+        // This second process ran the test again in a fixture of its own, and ends here without tearing that down.
         std::filesystem::remove_all(folder.Path());
         std::exit(0);
     };
@@ -411,7 +410,6 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
                 "not saved;nothing written;stopped: cannot check .*/prefs.json: the crypto library cannot compute "
                 "SHA-256.*;kept");
     unsetenv("OPENSSL_CONF");
-    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // What a start that ran as a user who may not read a file of mode 000 found. Root may read anything, so it runs in a
