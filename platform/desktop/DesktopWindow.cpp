@@ -28,7 +28,8 @@ GlSurface Open(const std::string& title, WindowSize size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    return GlSurface(title, size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    return GlSurface(title, size.width, size.height,
+                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
 }
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
@@ -46,7 +47,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
 
 DesktopWindow::DesktopWindow(const std::string& title, std::optional<WindowSize> size)
     : m_Surface(Open(title, size.value_or(FitDesktop()))) {
+    // Setting the smallest size puts the window back at the size and place that SDL last knew. So the window is
+    // shown only after that, and a move or resize that comes as soon as it is on show stays.
     SDL_SetWindowMinimumSize(m_Surface.Get(), SmallestSize.width, SmallestSize.height);
+    SDL_ShowWindow(m_Surface.Get());
     SDL_StopTextInput();
     MeasurePixels();
 }

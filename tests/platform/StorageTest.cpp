@@ -433,11 +433,14 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
                .c_str(),
            1);
     const auto findings = [this] {
-        const Testing::TemporaryFolder empty;
-        PreferenceFile fresh(empty.Path());
-        fresh.SetInt("Points", 1);
-        std::string found = fresh.Save() ? "saved;" : "not saved;";
-        found += DesktopFiles("", empty.Path()).List(empty.Path()).empty() ? "nothing written;" : "written;";
+        std::string found;
+        {
+            const Testing::TemporaryFolder empty;
+            PreferenceFile fresh(empty.Path());
+            fresh.SetInt("Points", 1);
+            found = fresh.Save() ? "saved;" : "not saved;";
+            found += DesktopFiles("", empty.Path()).List(empty.Path()).empty() ? "nothing written;" : "written;";
+        }
         try {
             Open();
             found += "started;";
@@ -451,6 +454,8 @@ TEST_F(Storage, WithoutSha256NothingIsSavedAndNoSaveIsTakenForDamage) {
         const bool kept = ReadFile(file) == EarlierSave && ReadFile(file + ".bak") == EarlierSave &&
                           files.List(folder.Path()) == std::vector<std::string>{"prefs.json", "prefs.json.bak"};
         std::fprintf(stderr, "%s%s\n", found.c_str(), kept ? "kept" : "changed");
+        // This second process ran the test again in a fixture of its own, and ends here without tearing that down.
+        std::filesystem::remove_all(folder.Path());
         std::exit(0);
     };
     EXPECT_EXIT(findings(), testing::ExitedWithCode(0),

@@ -10,6 +10,11 @@ using Consent = Platform::Advertising::Consent;
 using Engine::Application;
 using Platform::Reachability;
 
+void AdManager::ResetForNewRun() {
+    PersistentSingleton::ResetForNewRun();
+    s_Inbox = std::make_shared<Inbox>();
+}
+
 bool AdManager::isLoadedRewardVideo() {
     return Engine::Device().network->CurrentReachability() != Reachability::NotReachable && HasVideo();
 }
@@ -47,17 +52,11 @@ void AdManager::OnStart() {
     const auto preset = IS_FORCED_SET ? std::optional(Consent::Personalized) : std::nullopt;
     Engine::Device().advertising->AskConsent(
         Application::Setting("adConsentUnitId"), preset,
-        [](const std::string& remark) { Enqueue([remark] { OnConsentComplete(remark); }); });
+        [inbox = s_Inbox](const std::string& remark) { inbox->Add([remark] { OnConsentComplete(remark); }); });
 }
 
-// The work runs outside the lock, and what it enqueues waits for the next frame.
 void AdManager::OnFrame() {
-    std::vector<Work> due;
-    {
-        const std::lock_guard lock(s_QueueLock);
-        due.swap(s_queueCallbacks);
-    }
-    for (const Work& work : due) Engine::Guarded("AdManager", work);
+    for (const Work& work : s_Inbox->Take()) Engine::Guarded("AdManager", work);
 }
 
 void AdManager::OnApplicationPause(bool paused) {
@@ -69,27 +68,33 @@ void AdManager::OnDestroy() {
     PersistentSingleton::OnDestroy();
 }
 
-void AdManager::Enqueue(Work work) {
-    const std::lock_guard lock(s_QueueLock);
-    s_queueCallbacks.push_back(std::move(work));
+void AdManager::Inbox::Add(Work work) {
+    const std::lock_guard lock(m_Lock);
+    m_Work.push_back(std::move(work));
 }
 
-void AdManager::OnVideoEvent(Platform::RewardedVideo::Event event) {
+// The work runs outside the lock, and what it adds waits for the next frame.
+std::vector<AdManager::Work> AdManager::Inbox::Take() {
+    const std::lock_guard lock(m_Lock);
+    return std::exchange(m_Work, {});
+}
+
+void AdManager::OnVideoEvent(Inbox& inbox, Platform::RewardedVideo::Event event) {
     using Event = Platform::RewardedVideo::Event;
     switch (event) {
         case Event::Loaded:
-            Enqueue([] {
+            inbox.Add([] {
                 s_bIsLoadingRv = false;
                 onLoadedRewardVideo.Call();
             });
             break;
-        case Event::FailedToLoad: Enqueue([] { s_bIsLoadingRv = false; }); break;
-        case Event::Rewarded: Enqueue([] { onRewardedVideo.Call(); }); break;
+        case Event::FailedToLoad: inbox.Add([] { s_bIsLoadingRv = false; }); break;
+        case Event::Rewarded: inbox.Add([] { onRewardedVideo.Call(); }); break;
         case Event::Closed:
-            Enqueue([] { onClosedVideo.Call(); });
-            Enqueue(LoadRewardVideo);
+            inbox.Add([] { onClosedVideo.Call(); });
+            inbox.Add(LoadRewardVideo);
             break;
-        case Event::LeavingApplication: Enqueue(LoadRewardVideo); break;
+        case Event::LeavingApplication: inbox.Add(LoadRewardVideo); break;
         case Event::Opening:
         case Event::Started: DebugEmpty::LogFormat("AdManager - {0}", event); break;
     }
@@ -99,13 +104,13 @@ void AdManager::OnConsentComplete(const std::string& remark) {
     DebugEmpty::LogFormat("AdManager - consent completed : {0}", remark);
     s_Video = Engine::Device().advertising->Start(Application::Setting("adAppId"));
     if (const auto video = s_Video.lock()) {
-        video->SetListener(OnVideoEvent);
+        video->SetListener([inbox = s_Inbox](Platform::RewardedVideo::Event event) { OnVideoEvent(*inbox, event); });
     } else {
         DebugEmpty::LogError("AdManager - there is no rewarded video");
     }
     s_isInitialized = true;
     LoadRewardVideo();
-    Enqueue([] { onInitialized.Call(); });
+    s_Inbox->Add([] { onInitialized.Call(); });
 }
 
 void AdManager::OnNetworkStatus(Reachability status) {

@@ -25,6 +25,9 @@ public:
     // Presets the consent in place of asking for it.
     static inline bool IS_FORCED_SET = false;
 
+    // As the base's, and the next run gets an inbox of its own.
+    static void ResetForNewRun();
+
     static bool isInitialized() { return s_isInitialized; }
     // Alone among these, it also asks for a network.
     static bool isLoadedRewardVideo();
@@ -45,9 +48,23 @@ public:
 private:
     using Work = std::function<void()>;
 
-    // The only two that other threads call.
-    static void Enqueue(Work work);
-    static void OnVideoEvent(Platform::RewardedVideo::Event event);
+    // Carries work from other threads to the frame. Each run of the program has its own, which that run's callbacks
+    // hold, so that a callback that comes late, once the run has ended and the statics are put back, reaches no later
+    // run.
+    class Inbox {
+    public:
+        // The only call of other threads.
+        void Add(Work work);
+        // For the frame.
+        std::vector<Work> Take();
+
+    private:
+        std::mutex m_Lock;
+        std::vector<Work> m_Work;
+    };
+
+    // Called on the network's thread.
+    static void OnVideoEvent(Inbox& inbox, Platform::RewardedVideo::Event event);
 
     static void OnConsentComplete(const std::string& remark);
     static void OnNetworkStatus(Platform::Reachability status);
@@ -58,8 +75,7 @@ private:
     static inline bool s_isInitialized = false;
     static inline bool s_bIsLoadingRv = false;
     static inline std::weak_ptr<Platform::RewardedVideo> s_Video;
-    static inline std::mutex s_QueueLock;
-    static inline std::vector<Work> s_queueCallbacks;
+    static inline std::shared_ptr<Inbox> s_Inbox = std::make_shared<Inbox>();
 };
 
 }  // namespace Zentri

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <latch>
 #include <map>
 #include <thread>
 
@@ -224,6 +225,8 @@ protected:
     std::vector<Platform::RewardedVideo::Request>& m_Requests = m_Advertising->video->requests;
 };
 
+using VideoRequestThreads = VideoRequests;
+
 TEST_F(VideoRequests, OneLoadIsInFlightUntilTheNetworkAnswers) {
     Load("[{name: Ads, AdManager: }]");
     AdManager::LoadRewardVideo();
@@ -242,6 +245,36 @@ TEST_F(VideoRequests, OneLoadIsInFlightUntilTheNetworkAnswers) {
     RunFrames();
     AdManager::LoadRewardVideo();
     EXPECT_EQ(m_Requests.size(), 2u);
+}
+
+// The network reports on a thread of its own, at any moment: also while a host of several runs puts the statics back
+// between two, and after. The report is held across that moment and let go within it or after it; the next run hears
+// nothing of what the run before asked for.
+TEST_F(VideoRequestThreads, AReportLateFromARunThatEndedReachesNoLaterRun) {
+    const auto startRun = [this] {
+        Engine::Device().advertising = m_Advertising;
+        Load("[{name: Ads, AdManager: }]");
+        RunFrames(2);
+        ASSERT_TRUE(AdManager::isInitialized());
+    };
+    startRun();
+    for (const bool withinTheReset : {true, false}) {
+        std::latch held(1);
+        std::jthread network([&held, report = m_Advertising->video->listener] {
+            held.wait();
+            report(Platform::RewardedVideo::Event::Loaded);
+        });
+        if (withinTheReset) held.count_down();
+        Testing::ResetStaticState();
+        if (!withinTheReset) held.count_down();
+        network.join();
+
+        Restart();
+        int loaded = 0;
+        AdManager::onLoadedRewardVideo.Add([&loaded] { ++loaded; });
+        startRun();
+        EXPECT_EQ(loaded, 0) << withinTheReset;
+    }
 }
 
 }  // namespace

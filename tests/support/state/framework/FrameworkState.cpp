@@ -55,8 +55,7 @@ bool RunState::Restore() {
                         TimeManager::s_bExpiredServerTime, TimeManager::s_fFetchedRealTime);
     RestoreBetweenTests(AdManager::onInitialized, AdManager::onLoadedRewardVideo, AdManager::onRewardedVideo,
                         AdManager::onClosedVideo, AdManager::onUnavailableRewardVideo, AdManager::IS_FORCED_SET,
-                        AdManager::s_isInitialized, AdManager::s_bIsLoadingRv, AdManager::s_Video,
-                        AdManager::s_queueCallbacks);
+                        AdManager::s_isInitialized, AdManager::s_bIsLoadingRv, AdManager::s_Video);
     RestoreBetweenTests(UIButtonRV::onVideoUnavailable, UIButtonRV::onLimitRewardedTime, UIButtonRV::s_buttonOnShow,
                         UIButtonRV::s_iRewardedIndex, UIButtonRV::s_fFirstRewardedTime,
                         UIPopupRvLimit::s_szMessageFormat, UIPopupRvLimit::s_timeFormat,
