@@ -182,8 +182,14 @@ TEST(Notices, CoverNoButtonGaugeOrTextOfTheResearchWindowOrARun) {
             game.Do("tap Lobby/WindowRoot/ResearchWindow OnClickClose\nwait 1");
             EXPECT_EQ(covered(), nlohmann::json::array()) << "the lobby";
 
-            // A minute after the notice came, a change that is lost in a run brings it back.
-            game.Do("wait 40\ncheat run 1\nwait 10\ncheat invulnerable");
+            // A minute after the notice came, a change that is lost as a run starts brings it back, over the
+            // count-down and the stage's goal; and again a minute later, over a run with its skills.
+            game.Do("wait 50\ncheat run 1\nwait 0.5\ncheat points 6\nwait 0.5");
+            ASSERT_TRUE(NoticeIsOnShow(game));
+            EXPECT_EQ(covered(), nlohmann::json::array()) << "the count-down";
+            game.Do("until /UI/InGame/StageStartCountText/Goal");
+            EXPECT_EQ(covered(), nlohmann::json::array()) << "the stage's goal";
+            game.Do("cheat invulnerable\nwait 61");
             for (const char* skill : {"Meteor", "Blizzard", "ChainLightning", "FrostNova", "Laser", "Tornado"}) {
                 game.Do(std::string("cheat skill ") + skill + " 1");
             }
